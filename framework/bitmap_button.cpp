@@ -1,0 +1,67 @@
+#include "bitmap_button.h"
+
+#include "dialog.h"
+#include "module_state.h"
+
+namespace {
+HBITMAP LoadNamedBitmap(const char* name) {
+    return name ? ::LoadBitmapA(AfxGetResourceHandle(), name) : nullptr;
+}
+} // namespace
+
+CBitmapButton::~CBitmapButton() { FreeBitmaps(); }
+
+void CBitmapButton::FreeBitmaps() {
+    for (HBITMAP* bitmap : {&m_up, &m_down, &m_focus}) {
+        if (*bitmap)
+            ::DeleteObject(*bitmap);
+        *bitmap = nullptr;
+    }
+}
+
+BOOL CBitmapButton::LoadBitmaps(const char* up, const char* down, const char* focus) {
+    FreeBitmaps();
+    m_up = LoadNamedBitmap(up);
+    m_down = LoadNamedBitmap(down);
+    m_focus = LoadNamedBitmap(focus);
+    return m_up && (m_down || !down) && (m_focus || !focus);
+}
+
+BOOL CBitmapButton::SubclassDlgItem(UINT id, CDialog* parent) {
+    HWND button = ::GetDlgItem(parent->m_hWnd, static_cast<int>(id));
+    if (!button)
+        return FALSE;
+    parent->AttachControl(*this, button);
+    return TRUE;
+}
+
+void CBitmapButton::SizeToContent() const {
+    BITMAP info{};
+    if (!m_up || !::GetObjectA(m_up, sizeof info, &info))
+        return;
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, info.bmWidth, info.bmHeight,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool CBitmapButton::OnChildNotify(UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_DRAWITEM)
+        return false;
+    Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    return true;
+}
+
+void CBitmapButton::Draw(const DRAWITEMSTRUCT& item) const {
+    HBITMAP image = m_up;
+    if ((item.itemState & ODS_SELECTED) && m_down)
+        image = m_down;
+    else if ((item.itemState & ODS_FOCUS) && m_focus)
+        image = m_focus;
+    if (!image)
+        return;
+    HDC memory = ::CreateCompatibleDC(item.hDC);
+    HGDIOBJ old = ::SelectObject(memory, image);
+    const RECT& r = item.rcItem;
+    ::BitBlt(item.hDC, r.left, r.top, r.right - r.left, r.bottom - r.top, memory, 0, 0, SRCCOPY);
+    ::SelectObject(memory, old);
+    ::DeleteDC(memory);
+}

@@ -1,0 +1,33 @@
+// CBitmapButton: an owner-drawn button that shows one of its bitmaps for the
+// up, down and focused states.
+#pragma once
+
+#include <windows.h>
+
+#include "wnd.h"
+
+class CDialog;
+
+class CBitmapButton : public CWnd {
+public:
+    CBitmapButton() = default;
+    ~CBitmapButton() override;
+
+    // Looks the bitmaps up by name in the current module's resources, without
+    // regard to case. A null name means no image for that state.
+    BOOL LoadBitmaps(const char* up, const char* down = nullptr, const char* focus = nullptr);
+    // Binds the object to a button of the dialog, whose drawing it then does.
+    BOOL SubclassDlgItem(UINT id, CDialog* parent);
+    // Makes the button as large as its up image.
+    void SizeToContent() const;
+
+    bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void FreeBitmaps();
+    void Draw(const DRAWITEMSTRUCT& item) const;
+
+    HBITMAP m_up = nullptr;
+    HBITMAP m_down = nullptr;
+    HBITMAP m_focus = nullptr;
+};

@@ -1,0 +1,82 @@
+// CDialog: a modal dialog on a template of the current module, whose messages
+// reach the C++ object through a message map.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "font.h"
+#include "wnd.h"
+
+class CDialog;
+class CDataExchange;
+
+using CommandHandler = void (CDialog::*)();
+// Returns true when handled; result is what the dialog procedure hands back.
+using MessageHandler = bool (CDialog::*)(WPARAM wParam, LPARAM lParam, INT_PTR& result);
+
+struct MessageMapEntry {
+    UINT message;    // WM_COMMAND for notifications, else the window message
+    UINT notifyCode; // WM_COMMAND only
+    UINT controlId;  // WM_COMMAND only
+    CommandHandler onCommand;
+    MessageHandler onMessage;
+};
+
+struct MessageMap {
+    const MessageMap* base;
+    const MessageMapEntry* entries;
+    size_t count;
+};
+
+// One row of a message map: a control's notification to a handler of class D.
+template <class D> MessageMapEntry OnNotify(UINT notifyCode, UINT controlId, void (D::*handler)()) {
+    return {WM_COMMAND, notifyCode, controlId, static_cast<CommandHandler>(handler), nullptr};
+}
+
+// One row of a message map: a window message to a handler of class D.
+template <class D>
+MessageMapEntry OnMessage(UINT message, bool (D::*handler)(WPARAM, LPARAM, INT_PTR&)) {
+    return {message, 0, 0, nullptr, static_cast<MessageHandler>(handler)};
+}
+
+class CDialog : public CWnd {
+public:
+    CDialog(UINT templateId, CWnd* parent);
+    ~CDialog() override = default;
+
+    // IDOK, IDCANCEL or what EndDialog was given; -1 when the window could not be made.
+    virtual INT_PTR DoModal();
+    // TRUE: controls to members; FALSE: members to controls.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    void EndDialog(int result);
+
+    static const MessageMap* GetThisMessageMap();
+
+protected:
+    virtual const MessageMap* GetMessageMap() const { return GetThisMessageMap(); }
+    virtual void DoDataExchange(CDataExchange* dx) { (void)dx; }
+    virtual BOOL OnInitDialog();
+    // Runs for every WM_SETFONT to the dialog window; the dialog manager still
+    // records the font that the message carries.
+    virtual void OnSetFont(CFont* font) { (void)font; }
+    virtual void OnOK();
+    virtual void OnCancel();
+
+private:
+    friend class CDataExchange;
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool DispatchCommand(UINT notifyCode, UINT controlId);
+    bool DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
+    void AttachControl(CWnd& control, HWND hwnd);
+    void DetachControls();
+
+    UINT m_templateId;
+    CWnd* m_pParent;
+    std::vector<CWnd*> m_controls; // child objects bound to controls of this window
+
+    friend class CBitmapButton;
+};

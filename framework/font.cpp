@@ -1,0 +1,31 @@
+#include "font.h"
+
+#include "point_font_height.h"
+
+BOOL CFont::CreatePointFontIndirect(const LOGFONTA* logFont) {
+    LOGFONTA font = *logFont;
+    HDC screen = ::GetDC(nullptr);
+    font.lfHeight = PointFontHeight(logFont->lfHeight, ::GetDeviceCaps(screen, LOGPIXELSY));
+    ::ReleaseDC(nullptr, screen);
+    return CreateFontIndirect(&font);
+}
+
+BOOL CFont::CreateFontIndirect(const LOGFONTA* logFont) {
+    DeleteObject();
+    m_hObject = ::CreateFontIndirectA(logFont);
+    return m_hObject != nullptr;
+}
+
+BOOL CFont::DeleteObject() {
+    if (!m_hObject)
+        return FALSE;
+    BOOL deleted = ::DeleteObject(m_hObject);
+    m_hObject = nullptr;
+    return deleted;
+}
+
+HFONT CFont::Detach() {
+    HFONT font = m_hObject;
+    m_hObject = nullptr;
+    return font;
+}

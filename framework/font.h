@@ -1,0 +1,27 @@
+// CFont: owns one GDI font.
+#pragma once
+
+#include <windows.h>
+
+class CFont {
+public:
+    CFont() = default;
+    ~CFont() { DeleteObject(); }
+    CFont(const CFont&) = delete;
+    CFont& operator=(const CFont&) = delete;
+
+    // lfHeight counts tenths of a point; the font is made for the screen.
+    BOOL CreatePointFontIndirect(const LOGFONTA* logFont);
+    BOOL CreateFontIndirect(const LOGFONTA* logFont);
+    BOOL DeleteObject();
+
+    HFONT GetSafeHandle() const { return m_hObject; }
+    operator HFONT() const { return m_hObject; }
+
+    // Borrow a handle without owning it.
+    void Attach(HFONT font) { m_hObject = font; }
+    HFONT Detach();
+
+private:
+    HFONT m_hObject = nullptr;
+};

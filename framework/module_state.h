@@ -1,0 +1,26 @@
+// Which module's resources the framework uses on this thread. A library called
+// by a host switches to its own state for the length of a call, so that its
+// dialog templates and bitmaps are found in the library and not in the host.
+#pragma once
+
+#include <windows.h>
+
+struct CModuleState {
+    HINSTANCE resourceInstance;
+};
+
+// The state current on the calling thread: the process's own until a module switches.
+CModuleState* AfxGetModuleState();
+HINSTANCE AfxGetResourceHandle();
+
+// Makes a module state current for one scope and restores the previous one.
+class CMaintainModuleState {
+public:
+    explicit CMaintainModuleState(CModuleState* state);
+    ~CMaintainModuleState();
+    CMaintainModuleState(const CMaintainModuleState&) = delete;
+    CMaintainModuleState& operator=(const CMaintainModuleState&) = delete;
+
+private:
+    CModuleState* m_previous;
+};

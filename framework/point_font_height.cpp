@@ -1,0 +1,13 @@
+#include "point_font_height.h"
+
+#include <cstdint>
+
+int PointFontHeight(int tenthsOfPoint, int dotsPerInch) {
+    // 64 bits so that a hostile height cannot overflow the product.
+    int64_t height = static_cast<int64_t>(tenthsOfPoint) * dotsPerInch / 720;
+    if (height < 0)
+        height = -height;
+    if (height > INT32_MAX)
+        height = INT32_MAX;
+    return static_cast<int>(-height);
+}

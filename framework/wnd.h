@@ -1,0 +1,30 @@
+// CWnd: a C++ object bound to one window handle.
+#pragma once
+
+#include <windows.h>
+
+class CWnd {
+public:
+    CWnd() = default;
+    virtual ~CWnd() = default;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return ::SendMessageA(m_hWnd, message, wParam, lParam);
+    }
+    void SetFocus() const { ::SetFocus(m_hWnd); }
+    HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
+
+    void Attach(HWND hwnd) { m_hWnd = hwnd; }
+    void Detach() { m_hWnd = nullptr; }
+
+    // Messages a parent hands back to the child that caused them (owner drawing).
+    virtual bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam) {
+        (void)message, (void)wParam, (void)lParam;
+        return false;
+    }
+
+    HWND m_hWnd = nullptr;
+};

@@ -1,0 +1,46 @@
+// The exports that the host's scripts call, and the frame around each entry call.
+#include <windows.h>
+
+#include "core/paste_args.h"
+#include "result_codes.h"
+#include "shared_state.h"
+#include "string_entry.h"
+#include "tolvar_app.h"
+
+namespace {
+
+// Runs one entry procedure with the library's module state current and the
+// placement recorded. No exception may reach the host: one that escapes the
+// procedure counts as a cancelled entry.
+template <class Procedure> int RunInEntryFrame(bool centred, int x, int y, Procedure procedure) {
+    CMaintainModuleState libraryState(TolvarModuleState());
+    g_placeCentered = centred ? 1 : 0;
+    if (!centred) {
+        g_placeX = x;
+        g_placeY = y;
+    }
+    try {
+        return procedure();
+    } catch (...) {
+        return kResultCancelled;
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+DWORD WINAPI PasteArgs(const char* name, char* text) {
+    return PasteArgsTemplate(name, text);
+}
+
+int WINAPI AlphaEntryNoKey(const char* tagName, const char* prompt) {
+    return RunInEntryFrame(true, 0, 0, [&] { return RunStringEntry(tagName, prompt); });
+}
+
+int WINAPI AlphaEntryNoKeyEx(const char* tagName, const char* prompt, int x,
+                                                   int y) {
+    return RunInEntryFrame(false, x, y, [&] { return RunStringEntry(tagName, prompt); });
+}
+
+} // extern "C"

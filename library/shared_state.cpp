@@ -1,0 +1,13 @@
+#include "shared_state.h"
+
+#include <cstring>
+
+char g_valueBuffer[256];
+unsigned char g_placeCentered = 1;
+int g_placeX = 0;
+int g_placeY = 0;
+
+void StoreValueText(const char* text) {
+    std::strncpy(g_valueBuffer, text, kValueBufferChars);
+    g_valueBuffer[kValueBufferChars] = '\0';
+}

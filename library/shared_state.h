@@ -1,0 +1,15 @@
+// State that lives from one entry call to the next.
+#pragma once
+
+// The accepted text of the last dialog: 255 characters and the terminator.
+// Never cleared.
+extern char g_valueBuffer[256];
+const int kValueBufferChars = 255;
+
+// Placement of the next entry dialog: centred, or top-left at (g_placeX, g_placeY).
+extern unsigned char g_placeCentered;
+extern int g_placeX;
+extern int g_placeY;
+
+// Copies text into g_valueBuffer, cut after 255 characters.
+void StoreValueText(const char* text);

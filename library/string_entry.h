@@ -1,0 +1,4 @@
+#pragma once
+
+// Asks the operator for a new text of a message tag; returns the result code.
+int RunStringEntry(const char* tagName, const char* prompt);

@@ -1,0 +1,60 @@
+#include "string_entry_dialog.h"
+
+#include <iterator>
+
+#include "data_exchange.h"
+#include "place_entry_dialog.h"
+#include "resource.h"
+#include "resource_exception.h"
+#include "shared_state.h"
+
+CStringEntryDlg::CStringEntryDlg(const char* initialText, const char* prompt, CWnd* parent)
+    : CDialog(IDD_STRING_ENTRY, parent) {
+    if (!m_btnOK.LoadBitmaps("OKUP", "OKDOWN", "OKFOCUS") ||
+        !m_btnCancel.LoadBitmaps("CANCELUP", "CANCELDOWN", "CANCELFOCUS"))
+        AfxThrowResourceException();
+    m_strPrompt = prompt;
+    m_strEntry = initialText;
+}
+
+const MessageMap* CStringEntryDlg::GetMessageMap() const {
+    static const MessageMapEntry entries[] = {
+        OnNotify(EN_CHANGE, IDC_STRING_ENTRY, &CStringEntryDlg::OnChangeEntry),
+        OnNotify(EN_SETFOCUS, IDC_STRING_PROMPT, &CStringEntryDlg::OnSetFocusPrompt),
+    };
+    static const MessageMap map{CDialog::GetThisMessageMap(), entries, std::size(entries)};
+    return &map;
+}
+
+void CStringEntryDlg::DoDataExchange(CDataExchange* dx) {
+    DDX_Control(dx, IDC_STRING_PROMPT, m_editPrompt);
+    DDX_Control(dx, IDC_STRING_ENTRY, m_editEntry);
+    DDX_Text(dx, IDC_STRING_ENTRY, m_strEntry);
+    DDX_Text(dx, IDC_STRING_PROMPT, m_strPrompt);
+}
+
+BOOL CStringEntryDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // The accepted text travels in a 256-byte buffer: the field takes no more.
+    m_editEntry.LimitText(kValueBufferChars);
+    m_btnOK.SubclassDlgItem(IDOK, this);
+    m_btnOK.SizeToContent();
+    m_btnCancel.SubclassDlgItem(IDCANCEL, this);
+    m_btnCancel.SizeToContent();
+    PlaceEntryDialog(*this);
+    return TRUE;
+}
+
+void CStringEntryDlg::OnSetFont(CFont* font) { CDialog::OnSetFont(font); }
+
+void CStringEntryDlg::OnOK() {
+    UpdateData(TRUE);
+    StoreValueText(m_strEntry);
+    CDialog::OnOK();
+}
+
+void CStringEntryDlg::OnCancel() { CDialog::OnCancel(); }
+
+void CStringEntryDlg::OnChangeEntry() { ::InvalidateRgn(m_editEntry.m_hWnd, nullptr, TRUE); }
+
+void CStringEntryDlg::OnSetFocusPrompt() { m_editEntry.SetFocus(); }

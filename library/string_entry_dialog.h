@@ -1,0 +1,33 @@
+// The one-line text entry dialog.
+#pragma once
+
+#include "afx_string.h"
+#include "bitmap_button.h"
+#include "dialog.h"
+#include "edit.h"
+#include "font.h"
+
+class CStringEntryDlg : public CDialog {
+public:
+    CStringEntryDlg(const char* initialText, const char* prompt, CWnd* parent);
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnSetFont(CFont* font) override;
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    void OnChangeEntry();
+    void OnSetFocusPrompt();
+
+    CFont m_entryFont;
+    CBitmapButton m_btnOK;
+    CBitmapButton m_btnCancel;
+    CEdit m_editPrompt;
+    CEdit m_editEntry;
+    CString m_strEntry;
+    CString m_strPrompt;
+};

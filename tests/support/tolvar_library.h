@@ -1,0 +1,45 @@
+// Tolvar.dll loaded as the host loads it, its exports taken by ordinal, and the
+// control interface of our TAGLINK stand-in that it brings along.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+using PasteArgsFn = DWORD(WINAPI*)(const char* name, char* text);
+using AlphaEntryFn = int(WINAPI*)(const char* tag, const char* prompt);
+using AlphaEntryExFn = int(WINAPI*)(const char* tag, const char* prompt, int x, int y);
+using NumericEntryFn = int(WINAPI*)(const char* tag, double low, double high, const char* prompt,
+                                    const char* cur, const char* min, const char* max,
+                                    const char* entry, const char* msg1, const char* msg2);
+using NumericEntryExFn = int(WINAPI*)(const char* tag, double low, double high, const char* prompt,
+                                      const char* cur, const char* min, const char* max,
+                                      const char* entry, const char* msg1, const char* msg2, int x,
+                                      int y);
+
+struct TolvarLibrary {
+    HMODULE module;
+    PasteArgsFn PasteArgs;
+    NumericEntryFn NumericEntry;
+    AlphaEntryFn AlphaEntryNoKey;
+    NumericEntryFn NumericEntryNoKey;
+    NumericEntryExFn NumericEntryEx;
+    AlphaEntryExFn AlphaEntryNoKeyEx;
+    NumericEntryExFn NumericEntryNoKeyEx;
+};
+
+// Loaded once for the whole test program, as the host keeps it loaded.
+const TolvarLibrary& Tolvar();
+
+// The tag store and call log of the TAGLINK stand-in in this process.
+namespace TagLink {
+void Reset();
+void AddTag(const char* name, int type, double real, const char* text = "");
+double Real(const char* name);
+std::string Text(const char* name);
+void FailSessions(bool on);
+void RefuseWrites(const char* name, bool refuse);
+// The call log with the handle numbers taken out: "OpenTagSession FindTag ...".
+std::string Calls();
+int OpenHandles();
+} // namespace TagLink
