@@ -5,10 +5,11 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/scripts/build.sh" --with-native
 
-ctest --test-dir "$ROOT/build/native" --output-on-failure
+BUILD="${TOLVAR_BUILD:-$ROOT/build}"
+ctest --test-dir "$BUILD/native" --output-on-failure
 
 source "$ROOT/scripts/wine-env.sh"
 start_xvfb
 trap stop_wine EXIT
 prepare_prefix
-ctest --test-dir "$ROOT/build/win" --output-on-failure --timeout 600 -j"${TEST_JOBS:-1}"
+ctest --test-dir "$BUILD/win" --output-on-failure --timeout 600

@@ -1,7 +1,9 @@
 # Sourced by the other scripts: a Wine prefix of the build (never the user's own),
 # an X display (Xvfb when there is none), and a running wineserver.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-export WINEPREFIX="$ROOT/build/wineprefix"
+# TOLVAR_BUILD and WINEPREFIX may be set to keep several builds apart.
+export TOLVAR_BUILD="${TOLVAR_BUILD:-$ROOT/build}"
+export WINEPREFIX="${WINEPREFIX:-$TOLVAR_BUILD/wineprefix}"
 export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
