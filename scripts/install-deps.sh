@@ -2,7 +2,7 @@
 # Installs what the build and the tests need on Debian 12, when it is missing.
 set -euo pipefail
 
-packages=(cmake make g++ libgtest-dev googletest mingw-w64 wine wine32:i386 wine64 xvfb xauth
+packages=(cmake make g++ clang libclang-rt-14-dev libgtest-dev googletest mingw-w64 wine wine32:i386 wine64 xvfb xauth
           fonts-wine fonts-dejavu-core imagemagick zip unzip)
 missing=()
 for p in "${packages[@]}"; do
