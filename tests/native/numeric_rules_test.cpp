@@ -1,0 +1,125 @@
+#include "core/numeric_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+struct EntryCase {
+    std::string entry;
+    double low, high;
+    EntryVerdict verdict;
+    std::string text; // what is handed over (or selected after a message)
+    double value;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << '"' << c.entry << "\" in [" << c.low << ", " << c.high << "]";
+}
+
+class NumericEntryTable : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(NumericEntryTable, TrimsConvertsAndRulesInOrder) {
+    const EntryCase& c = GetParam();
+    EntryCheck check = CheckNumericEntry(c.entry.c_str(), c.low, c.high);
+    EXPECT_EQ(check.verdict, c.verdict);
+    EXPECT_EQ(check.text, c.text);
+    if (std::isnan(c.value))
+        EXPECT_TRUE(std::isnan(check.value)) << check.value;
+    else
+        EXPECT_EQ(check.value, c.value);
+}
+
+const EntryVerdict kOk = EntryVerdict::kAccepted;
+const EntryVerdict kFormat = EntryVerdict::kFormatMessage;
+const EntryVerdict kRange = EntryVerdict::kRangeMessage;
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, NumericEntryTable,
+    testing::Values(
+        // Nothing typed reads as 0.
+        EntryCase{"", -10, 10, kOk, "", 0}, EntryCase{"   ", -10, 10, kOk, "", 0},
+        EntryCase{"", 1, 10, kRange, "", 0},
+        // A leading minus whose value is zero.
+        EntryCase{"-", -10, 10, kFormat, "-", 0}, EntryCase{"-0", -10, 10, kFormat, "-0", 0},
+        EntryCase{"-0.0", -10, 10, kFormat, "-0.0", 0},
+        EntryCase{"--5", -10, 10, kFormat, "--5", 0}, EntryCase{"- 5", -10, 10, kFormat, "- 5", 0},
+        EntryCase{"-5", -10, 10, kOk, "-5", -5},
+        // The tolerance of 2^-23 at both limits; a limit itself is inside.
+        EntryCase{"-0.0000001", 0, 100, kOk, "-0.0000001", -0.0000001},
+        EntryCase{"-0.0000002", 0, 100, kRange, "-0.0000002", -0.0000002},
+        EntryCase{"100.0000001", 0, 100, kOk, "100.0000001", 100.0000001},
+        EntryCase{"100.0000002", 0, 100, kRange, "100.0000002", 100.0000002},
+        EntryCase{"0", 0, 100, kOk, "0", 0}, EntryCase{"100", 0, 100, kOk, "100", 100},
+        // Order and number of the allowed characters are not tested.
+        EntryCase{"1.2.3", 0, 100, kOk, "1.2.3", 1.2}, EntryCase{"5-", 0, 100, kOk, "5-", 5},
+        EntryCase{"+-5", -10, 10, kOk, "+-5", 0}, EntryCase{"5 5", 0, 100, kOk, "5 5", 5},
+        EntryCase{"3-12", 0, 100, kOk, "3-12", 3}, EntryCase{"+7", 0, 100, kOk, "+7", 7},
+        // Any other character.
+        EntryCase{"12a", 0, 100, kFormat, "12a", 12},
+        EntryCase{"1e3", 0, 10000, kFormat, "1e3", 1000},
+        EntryCase{"1,5", 0, 100, kFormat, "1,5", 1}, EntryCase{"  4x", 0, 100, kFormat, "4x", 4},
+        EntryCase{"nan", 0, 100, kFormat, "nan", kNaN},
+        EntryCase{"-inf", -kInf, 100, kFormat, "-inf", -kInf},
+        // A malformed text gets the format message even when out of range too.
+        EntryCase{"500a", 0, 100, kFormat, "500a", 500},
+        // White space at both ends goes.
+        EntryCase{" 42 ", 0, 100, kOk, "42", 42}, EntryCase{"\t7\r\n", 0, 100, kOk, "7", 7},
+        // Exponent notation of a pre-filled value is refused.
+        EntryCase{"1.23457e+06", 0, 1e7, kFormat, "1.23457e+06", 1234570},
+        EntryCase{"1.234e-05", 0, 1, kFormat, "1.234e-05", 0.00001234},
+        // A limit that is not a number never makes the range rule fail.
+        EntryCase{"5", kNaN, 10, kOk, "5", 5}, EntryCase{"-1e9", kNaN, kNaN, kFormat, "-1e9", -1e9},
+        EntryCase{"-1000000000", kNaN, 10, kOk, "-1000000000", -1e9},
+        EntryCase{"1000", 0, kNaN, kOk, "1000", 1000},
+        // Digits beyond any double are too long for the buffer anyway.
+        EntryCase{std::string(400, '9'), 0, kInf, kFormat, std::string(400, '9'), kInf},
+        EntryCase{std::string(255, '9'), 0, 100, kRange, std::string(255, '9'), 1e255},
+        // The value buffer carries 255 characters whole and no more.
+        EntryCase{std::string(255, '0'), 0, 100, kOk, std::string(255, '0'), 0},
+        EntryCase{std::string(256, '0'), 0, 100, kFormat, std::string(256, '0'), 0}));
+
+TEST(NumericEntryRules, NullEntryReadsAsEmpty) {
+    EntryCheck check = CheckNumericEntry(nullptr, -1, 1);
+    EXPECT_EQ(check.verdict, EntryVerdict::kAccepted);
+    EXPECT_EQ(check.text, "");
+}
+
+struct FormatCase {
+    double value;
+    const char* shown;
+};
+
+class NumberFormatTable : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(NumberFormatTable, SixSignificantDigits) {
+    char buffer[kNumberChars];
+    FormatNumber(GetParam().value, buffer);
+    EXPECT_STREQ(buffer, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, NumberFormatTable,
+                         testing::Values(FormatCase{12.5, "12.5"}, FormatCase{123456.7, "123457"},
+                                         FormatCase{1234567, "1.23457e+06"},
+                                         FormatCase{0.00001234, "1.234e-05"},
+                                         FormatCase{0.0001234, "0.0001234"},
+                                         FormatCase{999999.5, "1e+06"}, FormatCase{0, "0"},
+                                         FormatCase{-0.5, "-0.5"},
+                                         FormatCase{-1.7976931348623157e308, "-1.79769e+308"},
+                                         FormatCase{4.9406564584124654e-324, "4.94066e-324"},
+                                         FormatCase{kInf, "inf"}, FormatCase{-kInf, "-inf"}));
+
+TEST(NumberFormat, NotANumberFitsTheBuffer) {
+    char buffer[kNumberChars];
+    FormatNumber(kNaN, buffer);
+    EXPECT_NE(std::string(buffer).find("nan"), std::string::npos) << buffer;
+}
+
+} // namespace
