@@ -45,4 +45,7 @@ prepare_prefix() {
         touch "$WINEPREFIX/.tolvar-ready"
     fi
     wineserver -p >/dev/null 2>&1 || true
+    # Start Wine's own services now, detached from our output: services started
+    # by a test would inherit its output pipe and keep ctest waiting for ever.
+    wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 }
