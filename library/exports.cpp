@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "core/paste_args.h"
+#include "numeric_entry.h"
 #include "result_codes.h"
 #include "shared_state.h"
 #include "string_entry.h"
@@ -34,13 +35,51 @@ DWORD WINAPI PasteArgs(const char* name, char* text) {
     return PasteArgsTemplate(name, text);
 }
 
+int WINAPI NumericEntry(const char* tagName, double lowLimit, double highLimit, const char* prompt,
+                        const char* curLabel, const char* minLabel, const char* maxLabel,
+                        const char* newLabel, const char* rangeMsg, const char* formatMsg) {
+    return RunInEntryFrame(true, 0, 0, [&] {
+        return RunNumericEntry<CKeypadEntryDlg>(tagName, lowLimit, highLimit, prompt, curLabel,
+                                                minLabel, maxLabel, newLabel, rangeMsg, formatMsg);
+    });
+}
+
 int WINAPI AlphaEntryNoKey(const char* tagName, const char* prompt) {
     return RunInEntryFrame(true, 0, 0, [&] { return RunStringEntry(tagName, prompt); });
 }
 
-int WINAPI AlphaEntryNoKeyEx(const char* tagName, const char* prompt, int x,
-                                                   int y) {
+int WINAPI NumericEntryNoKey(const char* tagName, double lowLimit, double highLimit,
+                             const char* prompt, const char* curLabel, const char* minLabel,
+                             const char* maxLabel, const char* newLabel, const char* rangeMsg,
+                             const char* formatMsg) {
+    return RunInEntryFrame(true, 0, 0, [&] {
+        return RunNumericEntry<CNumericEntryDlg>(tagName, lowLimit, highLimit, prompt, curLabel,
+                                                 minLabel, maxLabel, newLabel, rangeMsg, formatMsg);
+    });
+}
+
+int WINAPI NumericEntryEx(const char* tagName, double lowLimit, double highLimit,
+                          const char* prompt, const char* curLabel, const char* minLabel,
+                          const char* maxLabel, const char* newLabel, const char* rangeMsg,
+                          const char* formatMsg, int x, int y) {
+    return RunInEntryFrame(false, x, y, [&] {
+        return RunNumericEntry<CKeypadEntryDlg>(tagName, lowLimit, highLimit, prompt, curLabel,
+                                                minLabel, maxLabel, newLabel, rangeMsg, formatMsg);
+    });
+}
+
+int WINAPI AlphaEntryNoKeyEx(const char* tagName, const char* prompt, int x, int y) {
     return RunInEntryFrame(false, x, y, [&] { return RunStringEntry(tagName, prompt); });
+}
+
+int WINAPI NumericEntryNoKeyEx(const char* tagName, double lowLimit, double highLimit,
+                               const char* prompt, const char* curLabel, const char* minLabel,
+                               const char* maxLabel, const char* newLabel, const char* rangeMsg,
+                               const char* formatMsg, int x, int y) {
+    return RunInEntryFrame(false, x, y, [&] {
+        return RunNumericEntry<CNumericEntryDlg>(tagName, lowLimit, highLimit, prompt, curLabel,
+                                                 minLabel, maxLabel, newLabel, rangeMsg, formatMsg);
+    });
 }
 
 } // extern "C"

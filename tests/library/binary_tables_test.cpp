@@ -60,6 +60,12 @@ TEST(TolvarBinary, EntryExportsRemoveTheirArgumentBytes) {
     Tolvar().PasteArgs("MLDialogValueEntry", text);
     EXPECT_EQ(Tolvar().AlphaEntryNoKey(nullptr, "x"), -1);
     EXPECT_EQ(Tolvar().AlphaEntryNoKeyEx(nullptr, "x", 1, 2), -1);
+    // Equal limits: -1 before anything is opened.
+    EXPECT_EQ(Tolvar().NumericEntry("t", 1, 1, "p", "c", "l", "h", "n", "m1", "m2"), -1);
+    EXPECT_EQ(Tolvar().NumericEntryNoKey("t", 1, 1, "p", "c", "l", "h", "n", "m1", "m2"), -1);
+    EXPECT_EQ(Tolvar().NumericEntryEx("t", 1, 1, "p", "c", "l", "h", "n", "m1", "m2", 3, 4), -1);
+    EXPECT_EQ(Tolvar().NumericEntryNoKeyEx("t", 1, 1, "p", "c", "l", "h", "n", "m1", "m2", 3, 4),
+              -1);
     asm volatile("movl %%esp, %0" : "=r"(after));
     EXPECT_EQ(before, after);
 }

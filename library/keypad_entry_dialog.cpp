@@ -1,0 +1,90 @@
+#include "keypad_entry_dialog.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "resource.h"
+
+namespace {
+
+const NumericEntryControls kKeypadEntryControls = {
+    IDD_KEYPAD_ENTRY,  IDC_KEY_ENTRY,     IDC_KEY_PROMPT,    IDC_KEY_CUR_LABEL, IDC_KEY_CUR_VALUE,
+    IDC_KEY_MIN_LABEL, IDC_KEY_MIN_VALUE, IDC_KEY_MAX_LABEL, IDC_KEY_MAX_VALUE, IDC_KEY_NEW_LABEL,
+};
+
+} // namespace
+
+CKeypadEntryDlg::CKeypadEntryDlg(double lowLimit, double highLimit, double value,
+                                 const char* prompt, const char* curLabel, const char* minLabel,
+                                 const char* maxLabel, const char* newLabel, const char* rangeMsg,
+                                 const char* formatMsg, CWnd* parent)
+    : CNumericEntryBase(kKeypadEntryControls, lowLimit, highLimit, value, prompt, curLabel,
+                        minLabel, maxLabel, newLabel, rangeMsg, formatMsg, parent) {}
+
+const MessageMap* CKeypadEntryDlg::GetMessageMap() const {
+    static const MessageMapEntry entries[] = {
+        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 0, &CKeypadEntryDlg::OnDigitKey<0>),
+        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 1, &CKeypadEntryDlg::OnDigitKey<1>),
+        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 2, &CKeypadEntryDlg::OnDigitKey<2>),
+        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 3, &CKeypadEntryDlg::OnDigitKey<3>),
+        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 4, &CKeypadEntryDlg::OnDigitKey<4>),
+        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 5, &CKeypadEntryDlg::OnDigitKey<5>),
+        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 6, &CKeypadEntryDlg::OnDigitKey<6>),
+        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 7, &CKeypadEntryDlg::OnDigitKey<7>),
+        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 8, &CKeypadEntryDlg::OnDigitKey<8>),
+        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 9, &CKeypadEntryDlg::OnDigitKey<9>),
+        OnNotify(BN_CLICKED, IDC_KEY_BACKSPACE, &CKeypadEntryDlg::OnBackspaceKey),
+        OnNotify(BN_CLICKED, IDC_KEY_POINT, &CKeypadEntryDlg::OnPointKey),
+        OnNotify(BN_CLICKED, IDC_KEY_MINUS, &CKeypadEntryDlg::OnMinusKey),
+        OnNotify(EN_SETFOCUS, IDC_KEY_CUR_LABEL, &CKeypadEntryDlg::OnSetFocusReadOnly),
+        OnNotify(EN_SETFOCUS, IDC_KEY_CUR_VALUE, &CKeypadEntryDlg::OnSetFocusReadOnly),
+        OnNotify(EN_SETFOCUS, IDC_KEY_MAX_LABEL, &CKeypadEntryDlg::OnSetFocusReadOnly),
+        OnNotify(EN_SETFOCUS, IDC_KEY_MAX_VALUE, &CKeypadEntryDlg::OnSetFocusReadOnly),
+        OnNotify(EN_SETFOCUS, IDC_KEY_PROMPT, &CKeypadEntryDlg::OnSetFocusReadOnly),
+        OnNotify(EN_SETFOCUS, IDC_KEY_MIN_LABEL, &CKeypadEntryDlg::OnSetFocusReadOnly),
+        OnNotify(EN_SETFOCUS, IDC_KEY_MIN_VALUE, &CKeypadEntryDlg::OnSetFocusReadOnly),
+        OnNotify(EN_SETFOCUS, IDC_KEY_NEW_LABEL, &CKeypadEntryDlg::OnSetFocusReadOnly),
+    };
+    static const MessageMap map{CDialog::GetThisMessageMap(), entries, std::size(entries)};
+    return &map;
+}
+
+// A key takes the focus from the entry field, whose selection stays; each key
+// acts on that selection and hands the focus back.
+template <int Digit> void CKeypadEntryDlg::OnDigitKey() {
+    const char text[] = {static_cast<char>('0' + Digit), '\0'};
+    m_editEntry.ReplaceSel(text);
+    m_editEntry.SetFocus();
+}
+
+void CKeypadEntryDlg::OnBackspaceKey() {
+    m_editEntry.SendMessage(WM_CHAR, '\b', 0);
+    m_editEntry.SetFocus();
+}
+
+void CKeypadEntryDlg::OnPointKey() {
+    UpdateData(TRUE);
+    // A second point is never inserted, except over the whole text.
+    if (IsWholeTextSelected(m_strEntry) || !std::strchr(m_strEntry, '.'))
+        m_editEntry.ReplaceSel(".");
+    m_editEntry.SetFocus();
+}
+
+void CKeypadEntryDlg::OnMinusKey() {
+    UpdateData(TRUE);
+    if (IsWholeTextSelected(m_strEntry)) {
+        m_editEntry.ReplaceSel("-");
+    } else {
+        // The sign goes in front wherever the caret is; it is never removed.
+        if (m_strEntry.IsEmpty() || m_strEntry[0] != '-')
+            m_strEntry = CString("-") + m_strEntry;
+        UpdateData(FALSE);
+    }
+    m_editEntry.SetFocus();
+}
+
+bool CKeypadEntryDlg::IsWholeTextSelected(const CString& text) const {
+    int start, end;
+    m_editEntry.GetSel(start, end);
+    return start == 0 && end == text.GetLength();
+}

@@ -1,0 +1,24 @@
+// The numeric entry dialog with an on-screen keypad, for entry by pointing alone.
+#pragma once
+
+#include "numeric_entry_base.h"
+
+class CKeypadEntryDlg : public CNumericEntryBase {
+  public:
+    CKeypadEntryDlg(double lowLimit, double highLimit, double value, const char* prompt,
+                    const char* curLabel, const char* minLabel, const char* maxLabel,
+                    const char* newLabel, const char* rangeMsg, const char* formatMsg,
+                    CWnd* parent);
+
+  protected:
+    const MessageMap* GetMessageMap() const override;
+
+  private:
+    template <int Digit> void OnDigitKey();
+    void OnBackspaceKey();
+    void OnPointKey();
+    void OnMinusKey();
+
+    // Whether the entry field's selection runs from 0 to the end of text.
+    bool IsWholeTextSelected(const CString& text) const;
+};

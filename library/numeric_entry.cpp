@@ -1,0 +1,56 @@
+#include "numeric_entry.h"
+
+#include <cstdlib>
+
+#include "keypad_entry_dialog.h"
+#include "numeric_entry_dialog.h"
+#include "result_codes.h"
+#include "shared_state.h"
+#include "taglink.h"
+
+template <class Dialog>
+int RunNumericEntry(const char* tagName, double lowLimit, double highLimit, const char* prompt,
+                    const char* curLabel, const char* minLabel, const char* maxLabel,
+                    const char* newLabel, const char* rangeMsg, const char* formatMsg) {
+    // Equal limits and a limit that is not a number fail this as well.
+    if (!(highLimit > lowLimit))
+        return kResultBadArguments;
+    TagSession session = OpenTagSession(0, 0);
+    if (!session)
+        return kResultNoSession;
+    TagHandle tag = FindTag(session, tagName);
+    if (!tag) {
+        CloseTagSession(session);
+        return kResultTagNotFound;
+    }
+    if (GetTagType(session, tag) == TAG_TYPE_MESSAGE) {
+        ReleaseTag(session, tag);
+        CloseTagSession(session);
+        return kResultWrongTagType;
+    }
+    double current = ReadTagReal(session, tag);
+
+    bool confirmed = false;
+    double entered = 0.0;
+    {
+        Dialog dialog(lowLimit, highLimit, current, prompt, curLabel, minLabel, maxLabel, newLabel,
+                      rangeMsg, formatMsg, nullptr);
+        if (dialog.DoModal() == IDOK) {
+            entered = std::atof(g_valueBuffer);
+            confirmed = true;
+        }
+    }
+    int result = kResultCancelled;
+    if (confirmed)
+        result = WriteTagReal(session, tag, entered) ? kResultWritten : kResultWriteFailed;
+    ReleaseTag(session, tag);
+    CloseTagSession(session);
+    return result;
+}
+
+template int RunNumericEntry<CKeypadEntryDlg>(const char*, double, double, const char*, const char*,
+                                              const char*, const char*, const char*, const char*,
+                                              const char*);
+template int RunNumericEntry<CNumericEntryDlg>(const char*, double, double, const char*,
+                                               const char*, const char*, const char*, const char*,
+                                               const char*, const char*);

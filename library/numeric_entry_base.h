@@ -1,0 +1,76 @@
+// What the numeric entry dialog and the keypad entry dialog share: members,
+// data exchange, opening, the OK test and its messages. Only the template and
+// its control numbers tell them apart.
+#pragma once
+
+#include "afx_string.h"
+#include "bitmap_button.h"
+#include "core/numeric_rules.h"
+#include "dialog.h"
+#include "edit.h"
+#include "font.h"
+
+// The template of a numeric dialog and the numbers of its controls by role.
+struct NumericEntryControls {
+    UINT templateId;
+    int entry;
+    int prompt;
+    int curLabel;
+    int curValue;
+    int minLabel;
+    int minValue;
+    int maxLabel;
+    int maxValue;
+    int newLabel;
+};
+
+class CNumericEntryBase : public CDialog {
+  protected:
+    // Msg1 and Msg2 are kept as pointers: they must outlive the dialog.
+    CNumericEntryBase(const NumericEntryControls& controls, double lowLimit, double highLimit,
+                      double value, const char* prompt, const char* curLabel, const char* minLabel,
+                      const char* maxLabel, const char* newLabel, const char* rangeMsg,
+                      const char* formatMsg, CWnd* parent);
+
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnSetFont(CFont* font) override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    // Every read-only field hands the focus to the entry field.
+    void OnSetFocusReadOnly();
+
+    CFont m_entryFont;
+    CBitmapButton m_btnOK;
+    CBitmapButton m_btnCancel;
+    char m_szNumber[kNumberChars];
+    double m_dLowLimit;
+    double m_dHighLimit;
+    double m_dValue;
+    const char* m_pszRangeMsg;
+    const char* m_pszFormatMsg;
+    CEdit m_editEntry;
+    CEdit m_editNewLabel;
+    CEdit m_editMinValue;
+    CEdit m_editMinLabel;
+    CEdit m_editPrompt;
+    CEdit m_editMaxValue;
+    CEdit m_editMaxLabel;
+    CEdit m_editCurValue;
+    CEdit m_editCurLabel;
+    CString m_strCurLabel;
+    CString m_strCurValue;
+    CString m_strMaxLabel;
+    CString m_strMaxValue;
+    CString m_strPrompt;
+    CString m_strMinLabel;
+    CString m_strMinValue;
+    CString m_strNewLabel;
+    CString m_strEntry;
+
+  private:
+    void ShowNumber(double value, const CEdit& field);
+
+    const NumericEntryControls m_controls;
+};
