@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "data_exchange.h"
+#include "entry_font.h"
 #include "place_entry_dialog.h"
 #include "resource.h"
 #include "resource_exception.h"
@@ -41,11 +42,15 @@ BOOL CStringEntryDlg::OnInitDialog() {
     m_btnOK.SizeToContent();
     m_btnCancel.SubclassDlgItem(IDCANCEL, this);
     m_btnCancel.SizeToContent();
+    FitDialogToFont(*this, m_entryFont);
     PlaceEntryDialog(*this);
     return TRUE;
 }
 
-void CStringEntryDlg::OnSetFont(CFont* font) { CDialog::OnSetFont(font); }
+void CStringEntryDlg::OnSetFont(CFont*) {
+    CreateEntryFont(m_entryFont);
+    CDialog::OnSetFont(&m_entryFont);
+}
 
 void CStringEntryDlg::OnOK() {
     UpdateData(TRUE);
@@ -53,8 +58,14 @@ void CStringEntryDlg::OnOK() {
     CDialog::OnOK();
 }
 
-void CStringEntryDlg::OnCancel() { CDialog::OnCancel(); }
+void CStringEntryDlg::OnCancel() {
+    CDialog::OnCancel();
+}
 
-void CStringEntryDlg::OnChangeEntry() { ::InvalidateRgn(m_editEntry.m_hWnd, nullptr, TRUE); }
+void CStringEntryDlg::OnChangeEntry() {
+    ::InvalidateRgn(m_editEntry.m_hWnd, nullptr, TRUE);
+}
 
-void CStringEntryDlg::OnSetFocusPrompt() { m_editEntry.SetFocus(); }
+void CStringEntryDlg::OnSetFocusPrompt() {
+    m_editEntry.SetFocus();
+}

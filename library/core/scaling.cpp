@@ -1,0 +1,48 @@
+#include "core/scaling.h"
+
+#include <cstdint>
+
+namespace {
+int Saturate(int64_t value) {
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int>(value);
+}
+} // namespace
+
+int EntryFontTenths(int storedHeight) {
+    return Saturate(static_cast<int64_t>(storedHeight) * 8);
+}
+
+int EntryFontWidth(int storedWidth) {
+    return Saturate(static_cast<int64_t>(storedWidth) * 4);
+}
+
+int ScaleLength(int value, int newUnit, int oldUnit) {
+    if (oldUnit <= 0 || newUnit <= 0)
+        return value;
+    // Integer division truncates toward zero, as the layout needs.
+    return Saturate(static_cast<int64_t>(value) * newUnit / oldUnit);
+}
+
+WindowPlace ScaleDialogWindow(const Box& window, int clientWidth, int clientHeight,
+                              const TextUnits& oldUnits, const TextUnits& newUnits) {
+    int64_t newClientWidth = ScaleLength(clientWidth, newUnits.charWidth, oldUnits.charWidth);
+    int64_t newClientHeight = ScaleLength(clientHeight, newUnits.lineHeight, oldUnits.lineHeight);
+    int64_t frameWidth = static_cast<int64_t>(window.right) - window.left - clientWidth;
+    int64_t frameHeight = static_cast<int64_t>(window.bottom) - window.top - clientHeight;
+    return {Saturate(window.left - (newClientWidth - clientWidth) / 2),
+            Saturate(window.top - (newClientHeight - clientHeight) / 2),
+            Saturate(frameWidth + newClientWidth), Saturate(frameHeight + newClientHeight)};
+}
+
+WindowPlace ScaleChildRect(const Box& rect, const TextUnits& oldUnits, const TextUnits& newUnits) {
+    int64_t left = ScaleLength(rect.left, newUnits.charWidth, oldUnits.charWidth);
+    int64_t top = ScaleLength(rect.top, newUnits.lineHeight, oldUnits.lineHeight);
+    int64_t right = ScaleLength(rect.right, newUnits.charWidth, oldUnits.charWidth);
+    int64_t bottom = ScaleLength(rect.bottom, newUnits.lineHeight, oldUnits.lineHeight);
+    return {static_cast<int>(left), static_cast<int>(top), Saturate(right - left),
+            Saturate(bottom - top)};
+}

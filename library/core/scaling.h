@@ -1,0 +1,40 @@
+// Integer arithmetic of the entry font and of rescaling a dialog to it.
+#pragma once
+
+// Tenths of a point asked for by a stored Height (times 8) and the width asked
+// for by a stored Width (times 4); saturated, so no stored value overflows.
+int EntryFontTenths(int storedHeight);
+int EntryFontWidth(int storedWidth);
+
+// value x newUnit / oldUnit, multiplied first and truncated toward zero,
+// saturated to 32 bits. A unit that is not positive leaves value as it is.
+int ScaleLength(int value, int newUnit, int oldUnit);
+
+// Line height (tmHeight + tmExternalLeading) and average character width of a font.
+struct TextUnits {
+    int lineHeight;
+    int charWidth;
+};
+
+struct Box {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// Where a window goes: what MoveWindow takes.
+struct WindowPlace {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// The dialog's new window rectangle: the client area scaled, frame and caption
+// kept, about the old centre (each half-difference truncated toward zero).
+WindowPlace ScaleDialogWindow(const Box& window, int clientWidth, int clientHeight,
+                              const TextUnits& oldUnits, const TextUnits& newUnits);
+
+// A child's rectangle in client coordinates, each coordinate scaled on its own.
+WindowPlace ScaleChildRect(const Box& rect, const TextUnits& oldUnits, const TextUnits& newUnits);

@@ -1,0 +1,49 @@
+#include "font_settings.h"
+
+#include <string>
+
+namespace {
+
+void Warn(const char* text) {
+    ::MessageBoxA(::GetFocus(), text, "Tolvar", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void DescribeSystemFont(LOGFONTA& font) {
+    ::GetObjectA(::GetStockObject(SYSTEM_FONT), sizeof font, &font);
+}
+
+} // namespace
+
+void ReadFontSettings(LOGFONTA& font) {
+    char directory[255] = "";
+    if (!::GetProfileStringA("Orvane", "ApplicationDirectory", "", directory, sizeof directory)) {
+        Warn("Path not found!");
+        DescribeSystemFont(font);
+        return;
+    }
+    // Used as stored: a trailing backslash gives a doubled one.
+    const std::string path = std::string(directory) + "\\TOLVAR.INI";
+    auto read = [&path](const char* key) {
+        return static_cast<LONG>(::GetPrivateProfileIntA("Tolvar", key, 0, path.c_str()));
+    };
+    auto readByte = [&read](const char* key) { return static_cast<BYTE>(read(key) & 0xFF); };
+    font.lfHeight = read("Height");
+    font.lfWidth = read("Width");
+    font.lfEscapement = read("Escapement");
+    font.lfOrientation = read("Orientation");
+    font.lfWeight = read("Weight");
+    font.lfItalic = readByte("Italic");
+    font.lfUnderline = readByte("Underline");
+    font.lfStrikeOut = readByte("StrikeOut");
+    font.lfCharSet = readByte("CharSet");
+    font.lfOutPrecision = readByte("OutPrecision");
+    font.lfClipPrecision = readByte("ClipPrecision");
+    font.lfQuality = readByte("Quality");
+    font.lfPitchAndFamily = readByte("PitchAndFamily");
+    DWORD faceChars = ::GetPrivateProfileStringA("Tolvar", "FaceName", "", font.lfFaceName,
+                                                 sizeof font.lfFaceName, path.c_str());
+    if (!faceChars || ::GetLastError() == ERROR_FILE_NOT_FOUND) {
+        Warn("TOLVAR.INI-File not found!");
+        DescribeSystemFont(font);
+    }
+}
