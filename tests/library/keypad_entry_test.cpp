@@ -123,7 +123,8 @@ TEST_F(KeypadEntry, DigitAfterThePrefixedMinusIsAcceptedAsItsValue) {
         Press(dialog, '-');
         Press(dialog, '3');
         EXPECT_EQ(DialogDriver::Text(dialog, IDC_KEY_ENTRY), "3-12");
-        DialogDriver::Click(dialog, IDOK);
+        // The keyboard's Enter still acts as OK after the keys.
+        DialogDriver::PressKey(entry, VK_RETURN);
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(TagLink::Real("Level"), 3.0);
