@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,10 @@ struct NumericVariant {
     bool keypad;
     int entry, prompt, curLabel, curValue, minLabel, minValue, maxLabel, maxValue, newLabel;
 };
+
+inline void PrintTo(const NumericVariant& v, std::ostream* os) {
+    *os << v.name;
+}
 
 const NumericVariant kNoKeypad = {"NoKeypad",        false,
                                   IDC_NUM_ENTRY,     IDC_NUM_PROMPT,
