@@ -1,0 +1,57 @@
+// TolvarHost.exe: the demo host. Loads Tolvar.dll as the panel runtime does and
+// calls its exports with the texts typed into its window; with
+// "--walk OUTDIR SCRIPT" it walks through every dialog by itself and saves
+// screenshots into OUTDIR.
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "demo_tags.h"
+#include "host_dialog.h"
+#include "tolvar_exports.h"
+#include "walk.h"
+
+namespace {
+
+// A walk that hangs ends the process, so that a script waiting for it never hangs.
+const DWORD kWalkTimeLimitMs = 240000;
+
+int Fail(const std::string& text) {
+    ::MessageBoxA(nullptr, text.c_str(), "Tolvar demo host", MB_OK | MB_ICONWARNING);
+    return 1;
+}
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    HostSetup setup{};
+    std::string error;
+    if (!LoadTolvar(setup.exports, setup.tagLink, error))
+        return Fail(error);
+
+    bool walking = __argc >= 2 && std::string(__argv[1]) == "--walk";
+    if (!walking) {
+        SetUpDemoTags(setup.tagLink, {"Recipe A", "B-0042"});
+        setup.argumentsIni = ProgramFolder() + "TolvarHost.ini";
+        return RunHostDialog(setup);
+    }
+
+    WalkOptions walk;
+    walk.script = __argc == 4 ? FindWalkScript(__argv[3]) : nullptr;
+    if (!walk.script)
+        return Fail("Usage: TolvarHost.exe [--walk OUTDIR SCRIPT], SCRIPT one of: " +
+                    WalkScriptNames());
+    walk.outDirectory = __argv[2];
+    std::string varnel = ProgramFolder() + "Varnel.exe";
+    if (::GetFileAttributesA(varnel.c_str()) != INVALID_FILE_ATTRIBUTES)
+        walk.varnelPath = varnel;
+    SetUpDemoTags(setup.tagLink, {ToAnsi(walk.script->recipe), ToAnsi(walk.script->batch)});
+    setup.driver = [&walk](HWND window) { return RunWalk(window, walk); };
+    std::thread([] {
+        ::Sleep(kWalkTimeLimitMs);
+        ::TerminateProcess(::GetCurrentProcess(), 99);
+    }).detach();
+    return RunHostDialog(setup);
+}

@@ -1,0 +1,259 @@
+#include "walk.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "argument_fields.h"
+#include "host_dialog.h"
+#include "library/resource.h"
+#include "resource.h"
+#include "screenshot.h"
+#include "walk_settings.h"
+#include "window_finder.h"
+
+namespace {
+
+// A message box's text is its static control 0xFFFF.
+const int kMessageBoxText = 0xFFFF;
+// Control numbers of the tool's main dialog.
+const int kVarnelAppList = 1008;
+const int kVarnelSelectFont = 1002;
+
+class Walk {
+  public:
+    Walk(HWND host, const WalkOptions& options)
+        : m_host(host), m_options(options),
+          m_ui(WindowFinder::OfThread(::GetWindowThreadProcessId(host, nullptr))) {}
+
+    int Run() {
+        m_log = std::fopen((m_options.outDirectory + "\\walk.log").c_str(), "w");
+        m_settings = PrepareWalkSettings(m_options.outDirectory, *m_options.script);
+        FillArguments(m_host, Arguments());
+        Step("string entry", [&] { StringEntry(); });
+        Step("numeric entry and message", [&] { NumericEntry(); });
+        Step("keypad entry", [&] { KeypadEntry(); });
+        Step("placed entries and PasteArgs", [&] { OtherExports(); });
+        Step("warning: no application directory", [&] { Warning(nullptr, "warning-path"); });
+        std::string missing = m_options.outDirectory + "\\no-such-panel";
+        Step("warning: no TOLVAR.INI", [&] { Warning(missing.c_str(), "warning-ini"); });
+        SetApplicationDirectory(m_settings.appDirectory.c_str());
+        if (!m_options.varnelPath.empty())
+            Step("Varnel", [&] { Varnel(); });
+        Log("done, %d failed", m_failures);
+        if (m_log)
+            std::fclose(m_log);
+        ::PostMessageA(m_host, WM_CLOSE, 0, 0);
+        return m_failures;
+    }
+
+  private:
+    EntryArguments Arguments() const {
+        const WalkScript& s = *m_options.script;
+        return {"Setpoint",
+                ToAnsi(s.prompt),
+                ToAnsi(s.cur),
+                ToAnsi(s.min),
+                ToAnsi(s.max),
+                ToAnsi(s.entry),
+                ToAnsi(s.rangeMessage),
+                ToAnsi(s.formatMessage),
+                "MLDialogValueEntry",
+                0,
+                100,
+                40,
+                40};
+    }
+
+    void Log(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+        if (!m_log)
+            return;
+        va_list args;
+        va_start(args, format);
+        std::vfprintf(m_log, format, args);
+        va_end(args);
+        std::fputc('\n', m_log);
+        std::fflush(m_log);
+    }
+
+    void Step(const char* name, const std::function<void()>& body) {
+        try {
+            body();
+            Log("ok     %s", name);
+        } catch (const std::exception& e) {
+            ++m_failures;
+            Log("FAILED %s: %s", name, e.what());
+            // Leave nothing open for the next step.
+            m_ui.CloseAllBut({m_host});
+            try {
+                WaitUntil([&] { return ::IsWindowEnabled(m_host) != 0; }, 10000, "host busy");
+            } catch (const WalkTimeout&) {
+            }
+        }
+    }
+
+    void Shot(const char* what, const std::vector<HWND>& windows) {
+        char name[160];
+        std::snprintf(name, sizeof name, "%s-%02d-%s.bmp", m_options.script->name, ++m_shots, what);
+        std::string path = m_options.outDirectory + "\\" + name;
+        if (!SaveScreenshot(AreaAround(windows, 12), path))
+            throw std::runtime_error(std::string("could not save ") + name);
+        Log("shot   %s", name);
+    }
+
+    void SetTag(const char* tag) { ::SetDlgItemTextA(m_host, IDC_ARG_TAG, tag); }
+
+    // Presses the host's button for an export and waits for its dialog.
+    HWND StartCall(int button, const char* title, int controlId) {
+        m_callsBefore = HostCallsCompleted();
+        ClickButton(m_host, button);
+        return m_ui.WaitForDialog(title, controlId, 10000, {m_host});
+    }
+
+    void WaitForCall() {
+        WaitUntil([&] { return HostCallsCompleted() > m_callsBefore; }, 10000,
+                  "the export did not return");
+        WaitUntilDrawn(m_host);
+    }
+
+    // An export that shows its dialog and is cancelled at once.
+    void Cancelled(int button, int controlId) {
+        HWND dialog = StartCall(button, nullptr, controlId);
+        ClickButton(dialog, IDCANCEL);
+        WaitForCall();
+    }
+
+    static void SetText(HWND dialog, int controlId, const std::string& text) {
+        ::SendMessageA(::GetDlgItem(dialog, controlId), WM_SETTEXT, 0,
+                       reinterpret_cast<LPARAM>(text.c_str()));
+    }
+
+    void StringEntry() {
+        SetTag("Recipe");
+        HWND dialog = StartCall(IDC_RUN_ALPHA, "Tolvar", IDC_STRING_ENTRY);
+        SetText(dialog, IDC_STRING_ENTRY, ToAnsi(m_options.script->newRecipe));
+        WaitUntilDrawn(dialog);
+        Shot("string-entry", {dialog});
+        ClickButton(dialog, IDOK);
+        WaitForCall();
+        Shot("host-string-entry", {m_host});
+    }
+
+    void NumericEntry() {
+        SetTag("Setpoint");
+        HWND dialog = StartCall(IDC_RUN_NUMERIC_NOKEY, nullptr, IDC_NUM_ENTRY);
+        SetText(dialog, IDC_NUM_ENTRY, "150");
+        WaitUntilDrawn(dialog);
+        Shot("numeric-entry", {dialog});
+        ClickButton(dialog, IDOK);
+        HWND message = m_ui.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT, 10000, {m_host});
+        Shot("message", {dialog, message});
+        ClickButton(message, IDOK);
+        WaitUntil([&] { return !::IsWindow(message); }, 10000, "the message stayed open");
+        SetText(dialog, IDC_NUM_ENTRY, "42.5");
+        ClickButton(dialog, IDOK);
+        WaitForCall();
+    }
+
+    void KeypadEntry() {
+        SetTag("Setpoint");
+        HWND dialog = StartCall(IDC_RUN_NUMERIC, nullptr, IDC_KEY_ENTRY);
+        for (int key :
+             {IDC_KEY_DIGIT_0 + 7, IDC_KEY_DIGIT_0 + 5, IDC_KEY_POINT, IDC_KEY_DIGIT_0 + 2})
+            ClickButton(dialog, key);
+        WaitUntilDrawn(dialog);
+        Shot("keypad-entry", {dialog});
+        ClickButton(dialog, IDOK);
+        WaitForCall();
+        Shot("host-keypad-entry", {m_host});
+    }
+
+    void OtherExports() {
+        Cancelled(IDC_RUN_NUMERIC_EX, IDC_KEY_ENTRY);
+        Cancelled(IDC_RUN_NUMERIC_NOKEY_EX, IDC_NUM_ENTRY);
+        SetTag("Recipe");
+        Cancelled(IDC_RUN_ALPHA_EX, IDC_STRING_ENTRY);
+        m_callsBefore = HostCallsCompleted();
+        ClickButton(m_host, IDC_RUN_PASTE_ARGS);
+        WaitForCall();
+    }
+
+    // The string entry with unreadable font settings: the library warns once for
+    // each of its two readings, then shows the dialog in the system font.
+    void Warning(const char* appDirectory, const char* what) {
+        SetApplicationDirectory(appDirectory);
+        SetTag("Recipe");
+        HWND box = StartCall(IDC_RUN_ALPHA, "Tolvar", kMessageBoxText);
+        Shot(what, {box});
+        HWND entry = nullptr;
+        WaitUntil(
+            [&] {
+                for (HWND window : m_ui.Windows()) {
+                    if (::GetDlgItem(window, IDC_STRING_ENTRY))
+                        entry = window;
+                    else if (::GetDlgItem(window, kMessageBoxText))
+                        ClickButton(window, IDOK);
+                }
+                return entry != nullptr;
+            },
+            10000, "no string entry after the warnings");
+        WaitUntilDrawn(entry);
+        ClickButton(entry, IDCANCEL);
+        WaitForCall();
+    }
+
+    void Varnel() {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        std::string command = "\"" + m_options.varnelPath + "\"";
+        if (!::CreateProcessA(m_options.varnelPath.c_str(), &command[0], nullptr, nullptr, FALSE, 0,
+                              nullptr, nullptr, &startup, &process))
+            throw std::runtime_error("cannot start " + m_options.varnelPath);
+        ::CloseHandle(process.hThread);
+        try {
+            DriveVarnel(WindowFinder::OfProcess(process.dwProcessId));
+        } catch (...) {
+            ::TerminateProcess(process.hProcess, 1);
+            ::CloseHandle(process.hProcess);
+            throw;
+        }
+        bool ended = ::WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
+        if (!ended)
+            ::TerminateProcess(process.hProcess, 1);
+        ::CloseHandle(process.hProcess);
+        if (!ended)
+            throw WalkTimeout("Varnel did not end");
+    }
+
+    void DriveVarnel(const WindowFinder& varnel) {
+        HWND main = varnel.WaitForDialog("Varnel", kVarnelAppList, 15000);
+        Shot("varnel", {main});
+        ::SendDlgItemMessageA(main, kVarnelAppList, CB_SHOWDROPDOWN, TRUE, 0);
+        WaitUntilDrawn(main);
+        Shot("varnel-list", varnel.Windows());
+        ::SendDlgItemMessageA(main, kVarnelAppList, CB_SHOWDROPDOWN, FALSE, 0);
+        ClickButton(main, kVarnelSelectFont);
+        HWND picker = varnel.WaitForDialog(nullptr, 0, 10000, {main});
+        Shot("font-picker", {picker});
+        ClickButton(picker, IDCANCEL);
+        WaitUntil([&] { return !::IsWindow(picker); }, 10000, "the font picker stayed open");
+        ClickButton(main, IDCANCEL);
+    }
+
+    HWND m_host;
+    const WalkOptions& m_options;
+    WindowFinder m_ui;
+    WalkSettings m_settings;
+    FILE* m_log = nullptr;
+    int m_shots = 0;
+    int m_failures = 0;
+    long m_callsBefore = 0;
+};
+
+} // namespace
+
+int RunWalk(HWND hostWindow, const WalkOptions& options) {
+    return Walk(hostWindow, options).Run();
+}

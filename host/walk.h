@@ -1,0 +1,21 @@
+// The walk-through: on a display with nobody at it, runs every export in turn
+// through the host's own window, drives each dialog from a second thread as an
+// operator would, and saves a screenshot of each state.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "tolvar_exports.h"
+#include "walk_scripts.h"
+
+struct WalkOptions {
+    std::string outDirectory; // screenshots (BMP) and walk.log go here
+    const WalkScript* script;
+    std::string varnelPath; // empty when there is no Varnel.exe beside the host
+};
+
+// Runs on its own thread while hostWindow runs on the UI thread; closes the
+// window at the end. Returns the number of steps that failed.
+int RunWalk(HWND hostWindow, const WalkOptions& options);

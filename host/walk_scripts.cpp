@@ -1,0 +1,48 @@
+#include "walk_scripts.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace {
+
+const WalkScript kScripts[] = {
+    {"latin", "DejaVu Sans", ANSI_CHARSET, "Neuer Sollwert für Kessel 3 (°C)",
+     "Aktuell:", "Minimum:", "Maximum:", "Neu:", "Wert außerhalb des Bereichs!", "Ungültige Zahl!",
+     "Rezeptname ändern:", "Crème brûlée", "Gâteau à l'orange", "Façade Nº 7"},
+    {"cyrillic", "DejaVu Sans", RUSSIAN_CHARSET, "Новая уставка котла 3 (°C)",
+     "Текущее:", "Минимум:", "Максимум:", "Новое:", "Значение вне диапазона!", "Неверное число!",
+     "Изменить имя рецепта:", "Борщ", "Щи по-уральски", "Партия № 7"},
+    {"greek", "DejaVu Sans", GREEK_CHARSET, "Νέα τιμή ρύθμισης λέβητα 3 (°C)",
+     "Τρέχουσα:", "Ελάχιστη:", "Μέγιστη:", "Νέα:", "Τιμή εκτός ορίων!", "Μη έγκυρος αριθμός!",
+     "Αλλαγή ονόματος συνταγής:", "Μουσακάς", "Παστίτσιο", "Παρτίδα 7"},
+    {"japanese", "IPAGothic", SHIFTJIS_CHARSET, "ボイラー3の新しい設定値 (°C)",
+     "現在値:", "最小値:", "最大値:", "新しい値:", "範囲外の値です!", "無効な数値です!",
+     "レシピ名を変更:", "カレーライス", "親子丼", "ロット 7"},
+};
+
+} // namespace
+
+const WalkScript* FindWalkScript(const std::string& name) {
+    for (const WalkScript& script : kScripts)
+        if (name == script.name)
+            return &script;
+    return nullptr;
+}
+
+std::string WalkScriptNames() {
+    std::string names;
+    for (const WalkScript& script : kScripts)
+        names += std::string(names.empty() ? "" : " ") + script.name;
+    return names;
+}
+
+std::string ToAnsi(const char* utf8) {
+    int wide = ::MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+    std::vector<wchar_t> text(static_cast<size_t>(wide));
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), wide);
+    int ansi = ::WideCharToMultiByte(CP_ACP, 0, text.data(), -1, nullptr, 0, nullptr, nullptr);
+    std::vector<char> out(static_cast<size_t>(ansi));
+    ::WideCharToMultiByte(CP_ACP, 0, text.data(), -1, out.data(), ansi, nullptr, nullptr);
+    return out.data();
+}

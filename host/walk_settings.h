@@ -1,0 +1,17 @@
+// The settings a walk-through runs with: an application directory with its
+// TOLVAR.INI, the panel runtime's application list, and the win.ini entries
+// that name them (in the Wine prefix the walk runs in).
+#pragma once
+
+#include <string>
+
+#include "walk_scripts.h"
+
+struct WalkSettings {
+    std::string appDirectory;     // holds TOLVAR.INI with the script's entry font
+    std::string installDirectory; // holds APPLIST.INI
+};
+
+WalkSettings PrepareWalkSettings(const std::string& outDirectory, const WalkScript& script);
+// The host's application directory entry; null removes it.
+void SetApplicationDirectory(const char* directory);
