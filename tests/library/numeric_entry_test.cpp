@@ -352,6 +352,33 @@ TEST_P(NumericEntry, ExExportsPlaceTheDialogAndPlainOnesCentreIt) {
     }
 }
 
+TEST_P(NumericEntry, DialogIsPlacedAfterGrowingToALargerEntryFont) {
+    const NumericVariant& v = GetParam();
+    const std::pair<int, int> at(100, 50);
+    auto open = [&](const std::pair<int, int>* place, RECT& window) {
+        RECT client{};
+        EnterNumber(
+            v, "Level", 0, 100,
+            [&](DialogDriver& d) {
+                HWND dialog = WaitForNumericDialog(d, v);
+                ::GetWindowRect(dialog, &window);
+                ::GetClientRect(dialog, &client);
+                DialogDriver::Click(dialog, IDCANCEL);
+            },
+            NumericTexts(), place);
+        return client.bottom;
+    };
+    RECT window;
+    int templateHeight = open(nullptr, window);
+    app.SetSetting("Height", "-22");
+    EXPECT_GT(open(nullptr, window), templateHeight * 3 / 2);
+    EXPECT_EQ(window.left, (::GetSystemMetrics(SM_CXSCREEN) - (window.right - window.left)) / 2);
+    EXPECT_EQ(window.top, (::GetSystemMetrics(SM_CYSCREEN) - (window.bottom - window.top)) / 2);
+    open(&at, window);
+    EXPECT_EQ(window.left, 100);
+    EXPECT_EQ(window.top, 50);
+}
+
 TEST_P(NumericEntry, ButtonsShowTheirSixtyFourByFortyImages) {
     const NumericVariant& v = GetParam();
     Enter(0, 100, [&](DialogDriver& d) {
