@@ -28,19 +28,20 @@ class Walk {
           m_ui(WindowFinder::OfThread(::GetWindowThreadProcessId(host, nullptr))) {}
 
     int Run() {
+        ::CreateDirectoryA(m_options.outDirectory.c_str(), nullptr);
         m_log = std::fopen((m_options.outDirectory + "\\walk.log").c_str(), "w");
-        m_settings = PrepareWalkSettings(m_options.outDirectory, *m_options.script);
+        m_settings = PrepareWalkSettings(*m_options.script);
         FillArguments(m_host, Arguments());
         Step("string entry", [&] { StringEntry(); });
         Step("numeric entry and message", [&] { NumericEntry(); });
         Step("keypad entry", [&] { KeypadEntry(); });
         Step("placed entries and PasteArgs", [&] { OtherExports(); });
         Step("warning: no application directory", [&] { Warning(nullptr, "warning-path"); });
-        std::string missing = m_options.outDirectory + "\\no-such-panel";
-        Step("warning: no TOLVAR.INI", [&] { Warning(missing.c_str(), "warning-ini"); });
+        Step("warning: no TOLVAR.INI", [&] { Warning("C:\\Panels\\Missing", "warning-ini"); });
         SetApplicationDirectory(m_settings.appDirectory.c_str());
         if (!m_options.varnelPath.empty())
             Step("Varnel", [&] { Varnel(); });
+        RestoreWinIni();
         Log("done, %d failed", m_failures);
         if (m_log)
             std::fclose(m_log);
@@ -117,11 +118,25 @@ class Walk {
         WaitUntilDrawn(m_host);
     }
 
-    // An export that shows its dialog and is cancelled at once.
-    void Cancelled(int button, int controlId) {
+    // What the host shows for the call that just returned must begin so.
+    void ExpectReport(const std::string& start) const {
+        std::string report = WindowText(::GetDlgItem(m_host, IDC_RESULT));
+        if (report.compare(0, start.size(), start) != 0)
+            throw std::runtime_error("the host reports \"" + report + "\", not \"" + start + "\"");
+    }
+
+    // A placed export whose dialog is cancelled as soon as it shows at X, Y.
+    void CancelledAtXY(int button, int controlId, const char* exportName) {
         HWND dialog = StartCall(button, nullptr, controlId);
+        RECT r;
+        ::GetWindowRect(dialog, &r);
+        EntryArguments a = Arguments();
+        if (r.left != a.x || r.top != a.y)
+            throw std::runtime_error(std::string(exportName) + " put its dialog at " +
+                                     std::to_string(r.left) + ", " + std::to_string(r.top));
         ClickButton(dialog, IDCANCEL);
         WaitForCall();
+        ExpectReport(std::string(exportName) + " returned 0 (cancelled).");
     }
 
     static void SetText(HWND dialog, int controlId, const std::string& text) {
@@ -137,6 +152,8 @@ class Walk {
         Shot("string-entry", {dialog});
         ClickButton(dialog, IDOK);
         WaitForCall();
+        ExpectReport("AlphaEntryNoKey returned 1 (written).\r\nRecipe holds \"" +
+                     ToAnsi(m_options.script->newRecipe) + "\".");
         Shot("host-string-entry", {m_host});
     }
 
@@ -154,6 +171,7 @@ class Walk {
         SetText(dialog, IDC_NUM_ENTRY, "42.5");
         ClickButton(dialog, IDOK);
         WaitForCall();
+        ExpectReport("NumericEntryNoKey returned 1 (written).\r\nSetpoint holds 42.5.");
     }
 
     void KeypadEntry() {
@@ -166,17 +184,20 @@ class Walk {
         Shot("keypad-entry", {dialog});
         ClickButton(dialog, IDOK);
         WaitForCall();
+        ExpectReport("NumericEntry returned 1 (written).\r\nSetpoint holds 75.2.");
         Shot("host-keypad-entry", {m_host});
     }
 
     void OtherExports() {
-        Cancelled(IDC_RUN_NUMERIC_EX, IDC_KEY_ENTRY);
-        Cancelled(IDC_RUN_NUMERIC_NOKEY_EX, IDC_NUM_ENTRY);
+        CancelledAtXY(IDC_RUN_NUMERIC_EX, IDC_KEY_ENTRY, "NumericEntryEx");
+        CancelledAtXY(IDC_RUN_NUMERIC_NOKEY_EX, IDC_NUM_ENTRY, "NumericEntryNoKeyEx");
         SetTag("Recipe");
-        Cancelled(IDC_RUN_ALPHA_EX, IDC_STRING_ENTRY);
+        CancelledAtXY(IDC_RUN_ALPHA_EX, IDC_STRING_ENTRY, "AlphaEntryNoKeyEx");
         m_callsBefore = HostCallsCompleted();
         ClickButton(m_host, IDC_RUN_PASTE_ARGS);
         WaitForCall();
+        ExpectReport("PasteArgs returned 1638419 (0x00190013): first argument at 19 to 25, "
+                     "\"txtTag\".");
     }
 
     // The string entry with unreadable font settings: the library warns once for
@@ -201,6 +222,7 @@ class Walk {
         WaitUntilDrawn(entry);
         ClickButton(entry, IDCANCEL);
         WaitForCall();
+        ExpectReport("AlphaEntryNoKey returned 0 (cancelled).");
     }
 
     void Varnel() {

@@ -33,18 +33,47 @@ void WriteEntryFont(const std::string& appDirectory, const WalkScript& script) {
         Write(file, "Tolvar", key.first, key.second);
 }
 
+struct Entry {
+    const char* section;
+    const char* key;
+    bool present;
+    std::string value;
+};
+
+Entry g_saved[] = {{"Orvane", "ApplicationDirectory", false, ""},
+                   {"Orvane Install", "InstallDirectory", false, ""}};
+
+void SaveWinIni() {
+    for (Entry& entry : g_saved) {
+        char value[256] = "";
+        // A default no entry can have tells a missing entry from an empty one.
+        ::GetProfileStringA(entry.section, entry.key, "\x01", value, sizeof value);
+        entry.present = std::string(value) != "\x01";
+        entry.value = entry.present ? value : "";
+    }
+}
+
 } // namespace
 
-WalkSettings PrepareWalkSettings(const std::string& outDirectory, const WalkScript& script) {
-    WalkSettings settings{outDirectory + "\\panel-" + script.name, outDirectory + "\\runtime"};
+void RestoreWinIni() {
+    for (const Entry& entry : g_saved)
+        ::WriteProfileStringA(entry.section, entry.key,
+                              entry.present ? entry.value.c_str() : nullptr);
+}
+
+WalkSettings PrepareWalkSettings(const WalkScript& script) {
+    // Short paths on the prefix's own drive, as an engineer would have them.
+    WalkSettings settings{"C:\\Panels\\Boiler house", "C:\\Orvane"};
+    ::CreateDirectoryA("C:\\Panels", nullptr);
     ::CreateDirectoryA(settings.appDirectory.c_str(), nullptr);
     ::CreateDirectoryA(settings.installDirectory.c_str(), nullptr);
     WriteEntryFont(settings.appDirectory, script);
+    SaveWinIni();
 
     std::string list = settings.installDirectory + "\\APPLIST.INI";
     Write(list, "Orvane", "AppCount", "3");
-    Write(list, "Orvane", "APP00000", settings.appDirectory);
-    Write(list, "Orvane", "APP00001", "C:\\Panels\\Line 2");
+    Write(list, "Orvane", "APP00000", "C:\\Panels\\Line 2");
+    Write(list, "Orvane", "APP00001", settings.appDirectory);
     Write(list, "Orvane", "APP00002", "C:\\Panels\\Packaging");
 
     ::WriteProfileStringA("Orvane Install", "InstallDirectory", settings.installDirectory.c_str());

@@ -1,6 +1,6 @@
 // The settings a walk-through runs with: an application directory with its
 // TOLVAR.INI, the panel runtime's application list, and the win.ini entries
-// that name them (in the Wine prefix the walk runs in).
+// that name them, all on drive C of the Wine prefix the walk runs in.
 #pragma once
 
 #include <string>
@@ -12,6 +12,8 @@ struct WalkSettings {
     std::string installDirectory; // holds APPLIST.INI
 };
 
-WalkSettings PrepareWalkSettings(const std::string& outDirectory, const WalkScript& script);
+WalkSettings PrepareWalkSettings(const WalkScript& script);
+// Puts back the win.ini entries as they were before PrepareWalkSettings.
+void RestoreWinIni();
 // The host's application directory entry; null removes it.
 void SetApplicationDirectory(const char* directory);
