@@ -1,0 +1,92 @@
+#include "varnel_process.h"
+
+#include <gtest/gtest.h>
+
+#include "resource.h"
+
+std::string VarnelProcess::ProgramPath() {
+    // The tests run in the folder of the binaries.
+    char folder[MAX_PATH] = "";
+    ::GetCurrentDirectoryA(sizeof folder, folder);
+    return std::string(folder) + "\\Varnel.exe";
+}
+
+VarnelProcess::VarnelProcess() {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::string program = ProgramPath();
+    std::string commandLine = "\"" + program + "\"";
+    if (!::CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &m_process)) {
+        ADD_FAILURE() << "cannot start " << program << ": error " << ::GetLastError();
+        return;
+    }
+    m_driver = DialogDriver(m_process.dwThreadId);
+}
+
+VarnelProcess::~VarnelProcess() {
+    if (!m_process.hProcess)
+        return;
+    if (Running()) {
+        m_driver.CloseEverything(3000);
+        if (!WaitForExit(3000)) {
+            ::TerminateProcess(m_process.hProcess, 3);
+            ::WaitForSingleObject(m_process.hProcess, 5000);
+        }
+    }
+    ::CloseHandle(m_process.hThread);
+    ::CloseHandle(m_process.hProcess);
+}
+
+HWND VarnelProcess::MainDialog(int timeoutMs) const {
+    return m_driver.WaitForDialog("Varnel", IDC_APP_LIST, timeoutMs);
+}
+
+HWND VarnelProcess::MessageBox(int timeoutMs) const {
+    // The static text 0xFFFF is the message box's own.
+    return m_driver.WaitForDialog("Varnel", 0xFFFF, timeoutMs);
+}
+
+HWND VarnelProcess::FontPicker(int timeoutMs) const {
+    // The face name list of the picker's standard template.
+    return m_driver.WaitForDialog(nullptr, 1136, timeoutMs);
+}
+
+bool VarnelProcess::WaitForExit(int timeoutMs) const {
+    return m_process.hProcess &&
+           ::WaitForSingleObject(m_process.hProcess, static_cast<DWORD>(timeoutMs)) ==
+               WAIT_OBJECT_0;
+}
+
+std::string VarnelProcess::ListText(HWND dialog, int index) {
+    // Asked for in UTF-16: this Wine hands the 8-bit form of a list text
+    // across processes in UTF-16 all the same.
+    HWND list = ::GetDlgItem(dialog, IDC_APP_LIST);
+    LRESULT length = ::SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length == CB_ERR)
+        return "(no entry)";
+    std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
+    ::SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(index),
+                   reinterpret_cast<LPARAM>(&wide[0]));
+    wide.resize(::lstrlenW(wide.c_str()));
+    std::string text(wide.size() * 2 + 1, '\0');
+    int bytes = ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()),
+                                      &text[0], static_cast<int>(text.size()), nullptr, nullptr);
+    text.resize(static_cast<size_t>(bytes));
+    return text;
+}
+
+int VarnelProcess::ListCount(HWND dialog) {
+    return static_cast<int>(::SendDlgItemMessageA(dialog, IDC_APP_LIST, CB_GETCOUNT, 0, 0));
+}
+
+int VarnelProcess::ListSelection(HWND dialog) {
+    return static_cast<int>(::SendDlgItemMessageA(dialog, IDC_APP_LIST, CB_GETCURSEL, 0, 0));
+}
+
+void VarnelProcess::SelectListEntry(HWND dialog, int index) {
+    HWND list = ::GetDlgItem(dialog, IDC_APP_LIST);
+    ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_APP_LIST, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(list));
+}
