@@ -4,6 +4,7 @@
 
 #include "core/scaling.h"
 #include "font_settings.h"
+#include "point_font_height.h"
 
 void CreateEntryFont(CFont& font) {
     font.DeleteObject();
@@ -11,7 +12,14 @@ void CreateEntryFont(CFont& font) {
     ReadFontSettings(settings);
     settings.lfHeight = EntryFontTenths(settings.lfHeight);
     settings.lfWidth = EntryFontWidth(settings.lfWidth);
-    font.CreatePointFontIndirect(&settings);
+    HDC screen = ::GetDC(nullptr);
+    bool fits = FontFitsScreen(
+        PointFontHeight(settings.lfHeight, ::GetDeviceCaps(screen, LOGPIXELSY)), settings.lfWidth,
+        ::GetDeviceCaps(screen, HORZRES), ::GetDeviceCaps(screen, VERTRES));
+    ::ReleaseDC(nullptr, screen);
+    // A font too large for the screen counts as one that cannot be created.
+    if (fits)
+        font.CreatePointFontIndirect(&settings);
 }
 
 namespace {
@@ -63,6 +71,9 @@ void FitDialogToFont(CWnd& dialog, CFont& font) {
     TextUnits newUnits = MeasureFont(dc, font);
     ::SelectObject(dc, initial);
     ::ReleaseDC(hwnd, dc);
+    // A negative width asked for can give a font of negative character width.
+    if (newUnits.charWidth <= 0 || newUnits.lineHeight <= 0)
+        return;
 
     ResizeAboutCentre(hwnd, oldUnits, newUnits);
     // This runs the set-font hook again, which replaces the entry font: the

@@ -20,6 +20,12 @@ int EntryFontWidth(int storedWidth) {
     return Saturate(static_cast<int64_t>(storedWidth) * 4);
 }
 
+bool FontFitsScreen(int pixelHeight, int width, int screenWidth, int screenHeight) {
+    int64_t height = pixelHeight < 0 ? -static_cast<int64_t>(pixelHeight) : pixelHeight;
+    int64_t across = width < 0 ? -static_cast<int64_t>(width) : width;
+    return height <= screenHeight && across <= screenWidth;
+}
+
 int ScaleLength(int value, int newUnit, int oldUnit) {
     if (oldUnit <= 0 || newUnit <= 0)
         return value;

@@ -6,6 +6,11 @@
 int EntryFontTenths(int storedHeight);
 int EntryFontWidth(int storedWidth);
 
+// Whether a font of this character height and width in pixels can show a line
+// on the screen. Beyond it the system gives no legible font (one asked for in
+// millions of pixels comes back one pixel high), so the dialog keeps its own.
+bool FontFitsScreen(int pixelHeight, int width, int screenWidth, int screenHeight);
+
 // value x newUnit / oldUnit, multiplied first and truncated toward zero,
 // saturated to 32 bits. A unit that is not positive leaves value as it is.
 int ScaleLength(int value, int newUnit, int oldUnit);

@@ -1,0 +1,281 @@
+// The entry font read from TOLVAR.INI and the dialog rescaled to it, as the
+// operator sees them in the string entry dialog.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app_directory.h"
+#include "font_probe.h"
+#include "resource.h"
+#include "tolvar_library.h"
+
+namespace {
+
+struct Opened {
+    std::vector<Warning> warnings;
+    Layout layout;
+    HWND dialog;
+    LOGFONTA entryFont; // what every control was given
+    TextUnits units;
+};
+
+// Opens the string entry dialog, confirms the warnings, looks, cancels.
+Opened OpenStringEntry(const std::function<void(const Opened&)>& look = nullptr) {
+    Opened opened{};
+    RunWhileDriving([] { return Tolvar().AlphaEntryNoKey("Message", "Prompt"); },
+                    [&](DialogDriver& d) {
+                        HWND dialog =
+                            WaitPastWarnings(d, "Tolvar", IDC_STRING_ENTRY, opened.warnings);
+                        opened.dialog = dialog;
+                        opened.layout = CaptureLayout(dialog);
+                        HFONT font = FontOf(::GetDlgItem(dialog, IDC_STRING_ENTRY));
+                        for (int id : {IDC_STRING_PROMPT, IDOK, IDCANCEL})
+                            EXPECT_EQ(FontOf(::GetDlgItem(dialog, id)), font) << id;
+                        opened.entryFont = DescribeFont(font);
+                        opened.units = MeasureFont(font);
+                        if (look)
+                            look(opened);
+                        DialogDriver::Click(dialog, IDCANCEL);
+                    });
+    return opened;
+}
+
+std::vector<std::string> Texts(const std::vector<Warning>& warnings) {
+    std::vector<std::string> texts;
+    for (const Warning& w : warnings) {
+        EXPECT_EQ(w.caption, "Tolvar");
+        texts.push_back(w.text);
+    }
+    return texts;
+}
+
+// The stock system font's description scaled as an entry font: height x 8 as
+// tenths of a point, width x 4.
+void ExpectSystemFontScaled(const LOGFONTA& font) {
+    LOGFONTA system{};
+    ::GetObjectA(::GetStockObject(SYSTEM_FONT), sizeof system, &system);
+    HDC screen = ::GetDC(nullptr);
+    int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_EQ(font.lfHeight, -std::abs(system.lfHeight * 8 * dpi / 720));
+    EXPECT_EQ(font.lfWidth, system.lfWidth * 4);
+    EXPECT_EQ(font.lfWeight, system.lfWeight);
+    EXPECT_STREQ(font.lfFaceName, system.lfFaceName);
+}
+
+class EntryFont : public testing::Test {
+  protected:
+    void SetUp() override {
+        TagLink::Reset();
+        TagLink::AddTag("Message", 4, 0, "text");
+    }
+
+    AppDirectory app;
+};
+
+TEST_F(EntryFont, NoDirectoryWarnsTwiceAndFallsBackToTheSystemFont) {
+    SetApplicationDirectory(nullptr);
+    Opened opened = OpenStringEntry();
+    EXPECT_EQ(Texts(opened.warnings),
+              std::vector<std::string>({"Path not found!", "Path not found!"}));
+    ExpectSystemFontScaled(opened.entryFont);
+    EXPECT_EQ(opened.entryFont.lfWidth, 28); // the notes' System font: 7 wide
+}
+
+TEST_F(EntryFont, UnreadableFileWarnsTwiceAndFallsBackToTheSystemFont) {
+    const std::string missingDirectory = app.Path() + "\\missing";
+    const std::function<void()> cases[] = {
+        [] {}, // directory without TOLVAR.INI
+        [&] { SetApplicationDirectory(missingDirectory.c_str()); },
+        [&] {
+            // Every key but an empty face name.
+            app.WriteTemplateLikeFont();
+            app.SetSetting("Italic", "1");
+            app.SetSetting("FaceName", "");
+        },
+        [&] {
+            // A file with another section only.
+            ::WritePrivateProfileStringA("Other", "FaceName", "Arial", app.SettingsFile().c_str());
+        },
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        cases[i]();
+        Opened opened = OpenStringEntry();
+        EXPECT_EQ(Texts(opened.warnings),
+                  std::vector<std::string>(2, "TOLVAR.INI-File not found!"));
+        ExpectSystemFontScaled(opened.entryFont);
+        for (const Warning& w : opened.warnings)
+            EXPECT_EQ(w.owner, nullptr); // nothing of the thread has the focus yet
+        ::DeleteFileA(app.SettingsFile().c_str());
+    }
+}
+
+struct StoredCase {
+    const char* key;
+    const char* stored;
+    std::function<void(const LOGFONTA&)> expect;
+};
+
+TEST_F(EntryFont, StoredValuesReachTheControlsFont) {
+    const std::string face40 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
+    const StoredCase cases[] = {
+        {"Italic", "256", [](const LOGFONTA& f) { EXPECT_EQ(f.lfItalic, 0); }},
+        {"Italic", "255", [](const LOGFONTA& f) { EXPECT_EQ(f.lfItalic, 255); }},
+        {"Underline", "257", [](const LOGFONTA& f) { EXPECT_EQ(f.lfUnderline, 1); }},
+        {"CharSet", "204", [](const LOGFONTA& f) { EXPECT_EQ(f.lfCharSet, 204); }},
+        // -16 x 8 = 12.8 points, 17 pixels at 96 dots per inch.
+        {"Height", "-16", [](const LOGFONTA& f) { EXPECT_EQ(f.lfHeight, -17); }},
+        {"Height", "16", [](const LOGFONTA& f) { EXPECT_EQ(f.lfHeight, -17); }},
+        {"Width", "3", [](const LOGFONTA& f) { EXPECT_EQ(f.lfWidth, 12); }},
+        {"Weight", "700", [](const LOGFONTA& f) { EXPECT_EQ(f.lfWeight, 700); }},
+        {"FaceName", face40.c_str(),
+         [&](const LOGFONTA& f) { EXPECT_EQ(std::string(f.lfFaceName), face40.substr(0, 31)); }},
+    };
+    for (const StoredCase& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+        app.WriteTemplateLikeFont();
+        app.SetSetting(c.key, c.stored);
+        Opened opened = OpenStringEntry();
+        EXPECT_TRUE(opened.warnings.empty());
+        c.expect(opened.entryFont);
+        ::DeleteFileA(app.SettingsFile().c_str());
+    }
+}
+
+TEST_F(EntryFont, DialogWindowKeepsALiveFont) {
+    app.SetSetting("FaceName", "DejaVu Sans");
+    app.SetSetting("Height", "-16");
+    OpenStringEntry([](const Opened& opened) {
+        // The hook deletes the first entry font while the dialog manager
+        // handles the message that carries it: what the dialog answers must
+        // still be a font, never a deleted handle.
+        EXPECT_EQ(::GetObjectType(FontOf(opened.dialog)), static_cast<DWORD>(OBJ_FONT));
+    });
+}
+
+TEST_F(EntryFont, DirectoryWithTrailingBackslashIsUsedAsStored) {
+    app.WriteTemplateLikeFont();
+    app.SetSetting("Height", "-16");
+    SetApplicationDirectory((app.Path() + "\\").c_str());
+    Opened opened = OpenStringEntry();
+    EXPECT_TRUE(opened.warnings.empty());
+    EXPECT_EQ(opened.entryFont.lfHeight, -17);
+}
+
+// The layout the library should make of the bare template for the font the
+// controls got, computed here from the two fonts' real metrics.
+void ExpectRescaled(const BareDialog& bare, const Opened& opened, bool placed) {
+    const TextUnits &o = bare.units, &n = opened.units;
+    const Layout &from = bare.layout, &to = opened.layout;
+    int cw = from.client.right, ch = from.client.bottom;
+    int ncw = cw * n.charWidth / o.charWidth, nch = ch * n.lineHeight / o.lineHeight;
+    EXPECT_EQ(to.client.right, ncw);
+    EXPECT_EQ(to.client.bottom, nch);
+    EXPECT_EQ(to.window.right - to.window.left, from.window.right - from.window.left - cw + ncw);
+    EXPECT_EQ(to.window.bottom - to.window.top, from.window.bottom - from.window.top - ch + nch);
+    if (!placed) {
+        EXPECT_EQ(to.window.left, from.window.left - (ncw - cw) / 2);
+        EXPECT_EQ(to.window.top, from.window.top - (nch - ch) / 2);
+    }
+    ASSERT_EQ(to.children.size(), from.children.size());
+    for (size_t i = 0; i < from.children.size(); ++i) {
+        RECT r = from.children[i].rect;
+        SCOPED_TRACE("control " + std::to_string(from.children[i].id));
+        EXPECT_EQ(to.children[i].id, from.children[i].id);
+        if (from.children[i].id == IDOK || from.children[i].id == IDCANCEL) {
+            // Sized to the 64 x 40 images before the rescaling.
+            r.right = r.left + 64;
+            r.bottom = r.top + 40;
+        }
+        EXPECT_EQ(to.children[i].rect.left, r.left * n.charWidth / o.charWidth);
+        EXPECT_EQ(to.children[i].rect.right, r.right * n.charWidth / o.charWidth);
+        EXPECT_EQ(to.children[i].rect.top, r.top * n.lineHeight / o.lineHeight);
+        EXPECT_EQ(to.children[i].rect.bottom, r.bottom * n.lineHeight / o.lineHeight);
+    }
+}
+
+struct FontCase {
+    const char* face;
+    const char* height;
+    const char* width;
+};
+
+TEST_F(EntryFont, DialogAndControlsAreRescaledToTheRealMetrics) {
+    const BareDialog bare = OpenBareDialog(IDD_STRING_ENTRY);
+    const FontCase cases[] = {
+        {"MS Sans Serif", "-11", "0"}, // the template font's metrics
+        {"DejaVu Sans", "-22", "0"},   // about twice as high
+        {"DejaVu Sans", "-8", "0"},    // shrinking
+        {"DejaVu Sans", "-16", "6"},   // wide
+        {"DejaVu Sans Mono", "-9", "1"},
+    };
+    for (const FontCase& c : cases) {
+        SCOPED_TRACE(std::string(c.face) + " " + c.height + " " + c.width);
+        app.SetSetting("FaceName", c.face);
+        app.SetSetting("Height", c.height);
+        app.SetSetting("Width", c.width);
+        Opened opened = OpenStringEntry();
+        EXPECT_TRUE(opened.warnings.empty());
+        ExpectRescaled(bare, opened, true);
+    }
+}
+
+TEST_F(EntryFont, TemplateLikeFontLeavesEverythingInPlace) {
+    const BareDialog bare = OpenBareDialog(IDD_STRING_ENTRY);
+    app.WriteTemplateLikeFont();
+    Opened opened = OpenStringEntry();
+    EXPECT_EQ(opened.units.lineHeight, bare.units.lineHeight);
+    EXPECT_EQ(opened.units.charWidth, bare.units.charWidth);
+    EXPECT_EQ(opened.layout.client.right, bare.layout.client.right);
+    EXPECT_EQ(opened.layout.client.bottom, bare.layout.client.bottom);
+    for (size_t i = 0; i < bare.layout.children.size(); ++i) {
+        const RECT &a = opened.layout.children[i].rect, &b = bare.layout.children[i].rect;
+        EXPECT_EQ(a.left, b.left);
+        EXPECT_EQ(a.top, b.top);
+        if (bare.layout.children[i].className == "Edit") {
+            EXPECT_EQ(a.right, b.right);
+            EXPECT_EQ(a.bottom, b.bottom);
+        }
+    }
+}
+
+TEST_F(EntryFont, BadSettingsStillGiveAReadableDialog) {
+    const BareDialog bare = OpenBareDialog(IDD_STRING_ENTRY);
+    const std::vector<std::pair<const char*, const char*>> cases[] = {
+        {{"Height", "garbage"}, {"Width", "x1"}, {"Weight", "heavy"}},
+        {{"Height", "2147483647"}},
+        {{"Height", "-2147483648"}},
+        {{"Height", "99999999999"}},
+        {{"Height", "-100000"}},
+        {{"Width", "2147483647"}},
+        {{"Width", "-2147483648"}},
+        {{"Width", "-25"}},
+        {{"Escapement", "2147483647"}, {"Orientation", "-2147483648"}},
+        {{"FaceName", "No Font Has This Name"}},
+        {{"CharSet", "-1"}, {"OutPrecision", "999"}, {"Quality", "65535"}},
+    };
+    for (const auto& settings : cases) {
+        SCOPED_TRACE(std::string(settings[0].first) + "=" + settings[0].second);
+        app.WriteTemplateLikeFont();
+        for (const auto& [key, value] : settings)
+            app.SetSetting(key, value);
+        OpenStringEntry([&](const Opened& opened) {
+            // Readable: a font of at least the template's size in one piece on
+            // the screen, every control inside the dialog.
+            EXPECT_GE(opened.units.lineHeight, bare.units.lineHeight / 2);
+            EXPECT_GT(opened.units.charWidth, 0);
+            EXPECT_LE(opened.units.lineHeight, ::GetSystemMetrics(SM_CYSCREEN));
+            EXPECT_LE(opened.units.charWidth, ::GetSystemMetrics(SM_CXSCREEN));
+            EXPECT_EQ(DialogDriver::Text(opened.dialog, IDC_STRING_ENTRY), "text");
+            for (const ChildBox& child : opened.layout.children) {
+                EXPECT_GE(child.rect.left, 0);
+                EXPECT_LE(child.rect.right, opened.layout.client.right);
+                EXPECT_LE(child.rect.bottom, opened.layout.client.bottom);
+            }
+        });
+        ::DeleteFileA(app.SettingsFile().c_str());
+    }
+}
+
+} // namespace
