@@ -276,6 +276,38 @@ TEST_F(Varnel, LockedSettingsFileIsNotReportedAsSaved) {
     EXPECT_EQ(SectionLines(app.SettingsFile(), "Tolvar").size(), 15u);
 }
 
+// Face names longer than 31 characters are cut to the 32-byte fields, both from
+// FontSetting and from FaceName, and saved cut.
+TEST_F(Varnel, OverlongFaceNamesAreCutTo31Characters) {
+    AppDirectory app;
+    app.SetSetting("FontSetting", std::string(40, 'F') + ",12,0,0,0,0");
+    app.SetSetting("FaceName", std::string(40, 'G'));
+    VarnelProcess varnel;
+    HWND dialog = varnel.MainDialog();
+    EXPECT_EQ(Fields(dialog), std::string(31, 'F') + "|12|");
+    DialogDriver::Click(dialog, IDOK);
+    ASSERT_TRUE(varnel.WaitForExit());
+    std::map<std::string, std::string> keys = Settings(app);
+    EXPECT_EQ(keys["FontSetting"], std::string(31, 'F') + ",12,0,0,0,0");
+    EXPECT_EQ(keys["FaceName"], std::string(31, 'G'));
+}
+
+// Directories longer than the 255-byte buffers are cut to 254 characters, both
+// in the list and as the current one, which then match.
+TEST_F(Varnel, OverlongDirectoriesAreCutTo254Characters) {
+    const std::string longest = "C:\\" + std::string(297, 'e');
+    InstallDirectory install;
+    install.SetListKey("AppCount", "1");
+    install.SetListKey("APP00000", longest);
+    SetApplicationDirectory(longest.c_str());
+    VarnelProcess varnel;
+    HWND dialog = varnel.MainDialog();
+    ASSERT_EQ(VarnelProcess::ListCount(dialog), 1);
+    EXPECT_EQ(VarnelProcess::ListText(dialog, 0), longest.substr(0, 254));
+    EXPECT_EQ(VarnelProcess::ListSelection(dialog), 0);
+    EXPECT_EQ(Fields(dialog), "||");
+}
+
 struct ListCase {
     const char* name;
     const char* appCount; // null: no key
