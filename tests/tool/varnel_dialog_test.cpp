@@ -439,7 +439,32 @@ TEST_F(Varnel, AboutItemOpensTheAboutBoxOverTheMainDialog) {
     }
 }
 
-TEST_F(Varnel, ButtonsAreAsLargeAsTheirImagesAndTheWindowHasATaskbarButton) {
+TEST_F(Varnel, SystemMenuHasTheAboutItemWithItsMnemonic) {
+    VarnelProcess varnel;
+    HWND dialog = varnel.MainDialog();
+    // Alt+Space opens the system menu; "o" picks "Inf&o über Varnel...".
+    ::PostMessageA(dialog, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    HWND menu = nullptr;
+    for (int i = 0; i < 200 && !menu; ++i) {
+        for (HWND window : varnel.Driver().Windows()) {
+            char className[16] = "";
+            ::GetClassNameA(window, className, sizeof className);
+            if (std::string(className) == "#32768")
+                menu = window;
+        }
+        ::Sleep(10);
+    }
+    ASSERT_TRUE(menu) << "no system menu";
+    ::PostMessageA(menu, WM_KEYDOWN, 'O', 1);
+    ::PostMessageA(menu, WM_CHAR, 'o', 1);
+    ::PostMessageA(menu, WM_KEYUP, 'O', 0xC0000001);
+    HWND about = varnel.Driver().WaitForDialog("About Varnel", IDOK);
+    DialogDriver::Click(about, IDOK);
+    varnel.Driver().WaitUntilClosed(about);
+    EXPECT_TRUE(varnel.Running());
+}
+
+TEST_F(Varnel, ButtonsAreAsLargeAsTheirImagesAndSelectFontHasTheFirstFocus) {
     VarnelProcess varnel;
     HWND dialog = varnel.MainDialog();
     for (int id : {IDOK, IDCANCEL, IDHELP}) {
@@ -449,6 +474,11 @@ TEST_F(Varnel, ButtonsAreAsLargeAsTheirImagesAndTheWindowHasATaskbarButton) {
         EXPECT_EQ(r.bottom - r.top, 40) << id;
     }
     EXPECT_TRUE(::GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_APPWINDOW);
+    // The read-only fields take no tab stop: "Select Font" has the focus first.
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    ASSERT_TRUE(::GetGUIThreadInfo(::GetWindowThreadProcessId(dialog, nullptr), &thread));
+    EXPECT_EQ(thread.hwndFocus, ::GetDlgItem(dialog, IDC_SELECT_FONT));
 }
 
 // The system help viewer, as far as the program talks to it: a window of its
