@@ -44,6 +44,8 @@ std::vector<std::string> Texts(const std::vector<Warning>& warnings) {
     std::vector<std::string> texts;
     for (const Warning& w : warnings) {
         EXPECT_EQ(w.caption, "Tolvar");
+        EXPECT_TRUE(w.okOnly);
+        EXPECT_TRUE(w.exclamation);
         texts.push_back(w.text);
     }
     return texts;
@@ -237,6 +239,23 @@ TEST_F(EntryFont, TemplateLikeFontLeavesEverythingInPlace) {
             EXPECT_EQ(a.right, b.right);
             EXPECT_EQ(a.bottom, b.bottom);
         }
+    }
+}
+
+TEST_F(EntryFont, FontTooLargeForTheScreenKeepsTheTemplateFont) {
+    const BareDialog bare = OpenBareDialog(IDD_STRING_ENTRY);
+    for (const char* height : {"2147483647", "-100000", "-1000"}) {
+        SCOPED_TRACE(height);
+        app.WriteTemplateLikeFont();
+        app.SetSetting("FaceName", "DejaVu Sans");
+        app.SetSetting("Height", height);
+        Opened opened = OpenStringEntry([](const Opened& o) {
+            EXPECT_EQ(FontOf(::GetDlgItem(o.dialog, IDC_STRING_ENTRY)), FontOf(o.dialog));
+        });
+        EXPECT_TRUE(opened.warnings.empty());
+        EXPECT_STREQ(opened.entryFont.lfFaceName, "MS Sans Serif");
+        EXPECT_EQ(opened.layout.client.right, bare.layout.client.right);
+        EXPECT_EQ(opened.layout.client.bottom, bare.layout.client.bottom);
     }
 }
 

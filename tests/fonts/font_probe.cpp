@@ -81,9 +81,18 @@ HWND WaitPastWarnings(DialogDriver& d, const char* title, int controlId,
                 (!title || DialogDriver::WindowText(window) == title))
                 return d.WaitForDialog(title, controlId);
             if (IsMessageBox(window) && !::GetDlgItem(window, controlId)) {
+                HWND icon = ::FindWindowExA(window, nullptr, "Static", nullptr);
+                while (icon && !(::GetWindowLongA(icon, GWL_STYLE) & SS_ICON))
+                    icon = ::FindWindowExA(window, icon, "Static", nullptr);
+                HICON shown = icon
+                                  ? reinterpret_cast<HICON>(::SendMessageA(icon, STM_GETICON, 0, 0))
+                                  : nullptr;
                 warnings.push_back({DialogDriver::WindowText(window),
                                     DialogDriver::MessageBoxText(window),
-                                    ::GetWindow(window, GW_OWNER)});
+                                    ::GetWindow(window, GW_OWNER),
+                                    ::GetDlgItem(window, IDOK) && !::GetDlgItem(window, IDCANCEL) &&
+                                        !::GetDlgItem(window, IDNO),
+                                    shown && shown == ::LoadIconA(nullptr, IDI_EXCLAMATION)});
                 DialogDriver::Click(window, IDOK);
                 d.WaitUntilClosed(window);
             }

@@ -44,6 +44,8 @@ struct Warning {
     std::string caption;
     std::string text;
     HWND owner;
+    bool okOnly;      // an OK button and no other
+    bool exclamation; // the warning icon
 };
 
 // Confirms the library's warning boxes as they come until the dialog with
