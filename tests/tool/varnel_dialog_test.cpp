@@ -540,6 +540,8 @@ class HelpViewer {
 
 TEST_F(Varnel, HelpAsksTheViewerForContextOneOfTheProgramsHelpFile) {
     HelpViewer viewer;
+    // With our window in place the system starts no viewer of its own.
+    ASSERT_TRUE(::FindWindowA("MS_WINHELP", nullptr));
     VarnelProcess varnel;
     HWND dialog = varnel.MainDialog();
     DialogDriver::Click(dialog, IDHELP);
