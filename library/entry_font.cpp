@@ -71,9 +71,6 @@ void FitDialogToFont(CWnd& dialog, CFont& font) {
     TextUnits newUnits = MeasureFont(dc, font);
     ::SelectObject(dc, initial);
     ::ReleaseDC(hwnd, dc);
-    // A negative width asked for can give a font of negative character width.
-    if (newUnits.charWidth <= 0 || newUnits.lineHeight <= 0)
-        return;
 
     ResizeAboutCentre(hwnd, oldUnits, newUnits);
     // This runs the set-font hook again, which replaces the entry font: the
