@@ -7,6 +7,8 @@ namespace {
 // The dialog whose window is being created on this thread: its first messages
 // (WM_SETFONT among them) arrive before WM_INITDIALOG carries the pointer.
 thread_local CDialog* t_dialogInCreation = nullptr;
+// The innermost dialog whose modal loop runs on this thread.
+thread_local CDialog* t_runningModal = nullptr;
 } // namespace
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParent(parent) {}
@@ -17,13 +19,20 @@ const MessageMap* CDialog::GetThisMessageMap() {
 }
 
 INT_PTR CDialog::DoModal() {
+    // Without a parent, a dialog opened from another's modal loop is owned by
+    // that one: it stays above it and the other takes no input meanwhile.
     HWND parent = m_pParent ? m_pParent->m_hWnd : nullptr;
-    CDialog* outer = t_dialogInCreation;
+    if (!parent && t_runningModal)
+        parent = t_runningModal->m_hWnd;
+    CDialog* outerCreation = t_dialogInCreation;
+    CDialog* outerModal = t_runningModal;
     t_dialogInCreation = this;
+    t_runningModal = this;
     INT_PTR result =
         ::DialogBoxParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_templateId), parent,
                           &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
-    t_dialogInCreation = outer;
+    t_dialogInCreation = outerCreation;
+    t_runningModal = outerModal;
     DetachControls();
     m_hWnd = nullptr;
     return result;
@@ -35,7 +44,9 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate) {
     return TRUE;
 }
 
-void CDialog::EndDialog(int result) { ::EndDialog(m_hWnd, result); }
+void CDialog::EndDialog(int result) {
+    ::EndDialog(m_hWnd, result);
+}
 
 BOOL CDialog::OnInitDialog() {
     UpdateData(FALSE);
@@ -48,7 +59,9 @@ void CDialog::OnOK() {
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(hwnd, DWLP_USER));

@@ -43,11 +43,12 @@ MessageMapEntry OnMessage(UINT message, bool (D::*handler)(WPARAM, LPARAM, INT_P
 }
 
 class CDialog : public CWnd {
-public:
+  public:
     CDialog(UINT templateId, CWnd* parent);
     ~CDialog() override = default;
 
     // IDOK, IDCANCEL or what EndDialog was given; -1 when the window could not be made.
+    // Without a parent the owner is the dialog whose modal loop runs, if any.
     virtual INT_PTR DoModal();
     // TRUE: controls to members; FALSE: members to controls.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
@@ -55,7 +56,7 @@ public:
 
     static const MessageMap* GetThisMessageMap();
 
-protected:
+  protected:
     virtual const MessageMap* GetMessageMap() const { return GetThisMessageMap(); }
     virtual void DoDataExchange(CDataExchange* dx) { (void)dx; }
     virtual BOOL OnInitDialog();
@@ -65,7 +66,7 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
 
-private:
+  private:
     friend class CDataExchange;
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

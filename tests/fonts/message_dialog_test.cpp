@@ -24,6 +24,13 @@ HWND FocusOf(HWND window) {
     return info.hwndFocus;
 }
 
+bool IsAbove(HWND upper, HWND lower) {
+    for (HWND w = ::GetWindow(upper, GW_HWNDNEXT); w; w = ::GetWindow(w, GW_HWNDNEXT))
+        if (w == lower)
+            return true;
+    return false;
+}
+
 class MessageDialog : public testing::Test {
   protected:
     void SetUp() override {
@@ -78,7 +85,12 @@ TEST_F(MessageDialog, ShowsTheTextLiterallyAndEveryWayOfClosingReturnsToTheEntry
                 EXPECT_EQ(DialogDriver::WindowText(box), "TolvarEntry");
                 EXPECT_EQ(DialogDriver::Text(box, IDC_MESSAGE_TEXT), c.message);
                 EXPECT_EQ(FocusOf(box), ::GetDlgItem(box, IDOK));
-                EXPECT_FALSE(::GetWindowLongA(box, GWL_EXSTYLE) & WS_EX_TOPMOST);
+                // Owned by the entry dialog: above it, and the entry takes no
+                // input until the message is closed.
+                HWND owner = ::GetWindow(box, GW_OWNER);
+                EXPECT_EQ(::GetDlgCtrlID(::GetDlgItem(owner, IDC_NUM_ENTRY)), IDC_NUM_ENTRY);
+                EXPECT_FALSE(::IsWindowEnabled(owner));
+                EXPECT_TRUE(IsAbove(box, owner));
                 if (c.close == kOkButton)
                     DialogDriver::Click(box, IDOK);
                 else
@@ -121,6 +133,7 @@ TEST_F(MessageDialog, ClickIntoTheTextHandsTheFocusBackToOk) {
     });
 }
 
+// The template puts it at 0, 0 of its owner's client area, the entry dialog's.
 TEST_F(MessageDialog, IsRescaledAboutItsTemplatePositionToTheEntryFont) {
     const BareDialog bare = OpenBareDialog(IDD_MESSAGE);
     app.SetSetting("FaceName", "DejaVu Sans");
@@ -135,8 +148,14 @@ TEST_F(MessageDialog, IsRescaledAboutItsTemplatePositionToTheEntryFont) {
         int ncw = cw * n.charWidth / o.charWidth, nch = ch * n.lineHeight / o.lineHeight;
         EXPECT_EQ(to.client.right, ncw);
         EXPECT_EQ(to.client.bottom, nch);
-        EXPECT_EQ(to.window.left, bare.layout.window.left - (ncw - cw) / 2);
-        EXPECT_EQ(to.window.top, bare.layout.window.top - (nch - ch) / 2);
+        // Its client area opened at the owner's client origin, framed around it.
+        POINT origin{0, 0};
+        ::ClientToScreen(::GetWindow(box, GW_OWNER), &origin);
+        RECT frame{0, 0, 0, 0};
+        ::AdjustWindowRectEx(&frame, ::GetWindowLongA(box, GWL_STYLE), FALSE,
+                             ::GetWindowLongA(box, GWL_EXSTYLE));
+        EXPECT_EQ(to.window.left, origin.x + frame.left - (ncw - cw) / 2);
+        EXPECT_EQ(to.window.top, origin.y + frame.top - (nch - ch) / 2);
         RECT text = bare.layout.children[0].rect;
         EXPECT_EQ(to.children[0].rect.left, text.left * n.charWidth / o.charWidth);
         EXPECT_EQ(to.children[0].rect.bottom, text.bottom * n.lineHeight / o.lineHeight);
