@@ -91,19 +91,7 @@ TEST(NumericTemplates, ControlsInOrderWithTheEntryFieldTheOnlyTabStop) {
         EXPECT_EQ(t.y, 18);
         EXPECT_EQ(t.cx, 192);
         EXPECT_EQ(t.cy, c.height);
-        ASSERT_EQ(t.items.size(), c.items.size());
-        for (size_t i = 0; i < c.items.size(); ++i) {
-            const TemplateItem &a = t.items[i], &e = c.items[i];
-            SCOPED_TRACE("item " + std::to_string(i + 1) + " id " + std::to_string(e.id));
-            EXPECT_EQ(a.className, e.className);
-            EXPECT_EQ(a.text, e.text);
-            EXPECT_EQ(a.id, e.id);
-            EXPECT_EQ(a.style, e.style);
-            EXPECT_EQ(a.x, e.x);
-            EXPECT_EQ(a.y, e.y);
-            EXPECT_EQ(a.cx, e.cx);
-            EXPECT_EQ(a.cy, e.cy);
-        }
+        ExpectItems(t, c.items);
     }
 }
 

@@ -7,22 +7,6 @@
 
 namespace {
 
-void ExpectItems(const DialogTemplate& t, const std::vector<TemplateItem>& expected) {
-    ASSERT_EQ(t.items.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const TemplateItem &a = t.items[i], &e = expected[i];
-        SCOPED_TRACE("item " + std::to_string(i) + " id " + std::to_string(e.id));
-        EXPECT_EQ(a.className, e.className);
-        EXPECT_EQ(a.text, e.text);
-        EXPECT_EQ(a.id, e.id);
-        EXPECT_EQ(a.style, e.style);
-        EXPECT_EQ(a.x, e.x);
-        EXPECT_EQ(a.y, e.y);
-        EXPECT_EQ(a.cx, e.cx);
-        EXPECT_EQ(a.cy, e.cy);
-    }
-}
-
 const DWORD kChild = WS_CHILD | WS_VISIBLE;
 
 TEST(DialogTemplates, StringEntryTemplate) {

@@ -27,3 +27,6 @@ struct DialogTemplate {
 
 // Reads template id from module; fails the test when there is none.
 DialogTemplate ReadDialogTemplate(HMODULE module, int id);
+
+// Fails the test for every item that differs from expected, in template order.
+void ExpectItems(const DialogTemplate& t, const std::vector<TemplateItem>& expected);
