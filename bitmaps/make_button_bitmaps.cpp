@@ -11,28 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "palette16.h"
+
 namespace {
 
 const int kWidth = 64;
 const int kHeight = 40;
-
-enum Colour : uint8_t {
-    Black = 0,
-    DarkGreen = 2,
-    Grey = 8,
-    Silver = 7,
-    Red = 9,
-    Green = 10,
-    Cyan = 14,
-    White = 15,
-};
-
-// The standard 16-colour palette, as blue, green, red.
-const uint8_t kPalette[16][3] = {
-    {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
-    {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
-    {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
-};
 
 struct Canvas {
     uint8_t pixel[kHeight][kWidth];

@@ -9,26 +9,14 @@
 #include <cstring>
 #include <vector>
 
+#include "palette16.h"
+
 namespace {
 
 const int kSize = 32;
 
-enum Colour : uint8_t {
-    Black = 0,
-    Navy = 4,
-    Grey = 8,
-    Red = 9,
-    Yellow = 11,
-    White = 15,
-    Transparent = 16, // drawn through the AND mask
-};
-
-// The standard 16-colour palette, as blue, green, red.
-const uint8_t kPalette[16][3] = {
-    {0, 0, 0},     {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0}, {128, 0, 128},
-    {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255},     {0, 255, 0}, {0, 255, 255},
-    {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
-};
+// Not a palette colour: drawn through the AND mask.
+const uint8_t Transparent = 16;
 
 struct Canvas {
     uint8_t pixel[kSize][kSize];
