@@ -1,6 +1,8 @@
 // Time from an entry export's call until its dialog is initialised and
 // visible, against a bare dialog of the same template that does no font work.
-// Prints the medians and their ratio; no pass or fail.
+// The message dialog is timed from the OK of a numeric dialog holding no number
+// until the message is visible, against a bare dialog of its template opened
+// from a bare numeric dialog. Prints the medians and their ratio; no pass or fail.
 #include <windows.h>
 
 #include <algorithm>
@@ -19,28 +21,67 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+Clock::time_point g_start;
 Clock::time_point g_shown;
 bool g_seen = false;
+// Whether the timing starts at the OK of a numeric dialog, whose failure then
+// opens the dialog that is timed.
+bool g_timeFromOk = false;
+HWND g_numericDialog = nullptr;
+HWND g_messageDialog = nullptr;
+
+bool IsDialog(HWND window) {
+    char className[16] = "";
+    ::GetClassNameA(window, className, sizeof className);
+    return std::string(className) == "#32770";
+}
+
+void Click(HWND dialog, int id) {
+    ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+}
 
 // Runs on the dialog's own thread right after a window has handled a message:
-// the first dialog shown stamps the time and is asked to close.
+// the dialog being timed stamps the time when it shows and is asked to close.
 LRESULT CALLBACK OnMessageDone(int code, WPARAM wParam, LPARAM lParam) {
     const auto* done = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (code == HC_ACTION && !g_seen && done->message == WM_SHOWWINDOW && done->wParam) {
-        char className[16] = "";
-        ::GetClassNameA(done->hwnd, className, sizeof className);
-        if (std::string(className) == "#32770") {
+    if (code != HC_ACTION)
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    if (!g_seen && done->message == WM_SHOWWINDOW && done->wParam && IsDialog(done->hwnd)) {
+        if (g_timeFromOk && !g_numericDialog) {
+            g_numericDialog = done->hwnd;
+            ::SetDlgItemTextA(done->hwnd, IDC_NUM_ENTRY, "no number");
+            Click(done->hwnd, IDOK);
+        } else {
             g_shown = Clock::now();
             g_seen = true;
-            ::PostMessageA(done->hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            g_messageDialog = done->hwnd;
+            Click(done->hwnd, IDCANCEL);
         }
     }
+    // The numeric dialog is closed once its message is gone.
+    if (done->message == WM_DESTROY && done->hwnd == g_messageDialog && g_numericDialog)
+        Click(g_numericDialog, IDCANCEL);
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
+
+// Stamps the start when the numeric dialog's loop takes the OK click.
+LRESULT CALLBACK OnGetMessage(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* msg = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && g_timeFromOk && msg->hwnd == g_numericDialog &&
+        msg->message == WM_COMMAND && LOWORD(msg->wParam) == IDOK)
+        g_start = Clock::now();
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+HMODULE g_templates = nullptr;
 
 INT_PTR CALLBACK BareProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG)
         return TRUE;
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+        ::DialogBoxParamA(g_templates, MAKEINTRESOURCEA(IDD_MESSAGE), dialog, &BareProc, 0);
+        return TRUE;
+    }
     if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
         ::EndDialog(dialog, IDCANCEL);
         return TRUE;
@@ -52,13 +93,15 @@ double MedianMs(const std::function<void()>& open, int runs) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         g_seen = false;
-        Clock::time_point start = Clock::now();
+        g_numericDialog = nullptr;
+        g_messageDialog = nullptr;
+        g_start = Clock::now();
         open();
         if (!g_seen) {
             std::fprintf(stderr, "no dialog was shown\n");
             std::exit(1);
         }
-        times.push_back(std::chrono::duration<double, std::milli>(g_shown - start).count());
+        times.push_back(std::chrono::duration<double, std::milli>(g_shown - g_start).count());
     }
     std::sort(times.begin(), times.end());
     return runs % 2 ? times[runs / 2] : (times[runs / 2 - 1] + times[runs / 2]) / 2;
@@ -68,6 +111,8 @@ struct Row {
     const char* name;
     int templateId;
     std::function<void()> call;
+    // The bare dialog opened first, from whose OK the timed one opens.
+    int outerTemplateId = 0;
 };
 
 } // namespace
@@ -79,6 +124,8 @@ int main(int argc, char** argv) {
         ::GetProfileStringA("Orvane", "ApplicationDirectory", "", previous, sizeof previous) > 0;
     HHOOK hook =
         ::SetWindowsHookExA(WH_CALLWNDPROCRET, &OnMessageDone, nullptr, ::GetCurrentThreadId());
+    HHOOK getHook =
+        ::SetWindowsHookExA(WH_GETMESSAGE, &OnGetMessage, nullptr, ::GetCurrentThreadId());
     {
         AppDirectory app;
         app.SetSetting("FaceName", "DejaVu Sans");
@@ -100,21 +147,34 @@ int main(int argc, char** argv) {
                  lib.NumericEntry("Level", 0, 10, "Level?", "Now", "Min", "Max", "New",
                                   "Out of range", "Not a number");
              }},
+            {"message after OK", IDD_MESSAGE,
+             [&] {
+                 lib.NumericEntryNoKey("Level", 0, 10, "Level?", "Now", "Min", "Max", "New",
+                                       "Out of range", "Not a number");
+             },
+             IDD_NUMERIC_ENTRY},
         };
-        std::printf("median of %d openings, from the call until the dialog is visible\n", runs);
+        g_templates = lib.module;
+        std::printf("Dialogs: median of %d openings, from the call (the message: from the OK)\n"
+                    "until the dialog is visible; bare: the same template, no font work, no tags\n",
+                    runs);
         for (const Row& row : rows) {
+            g_timeFromOk = row.outerTemplateId != 0;
+            int bareTemplate = g_timeFromOk ? row.outerTemplateId : row.templateId;
             auto bare = [&] {
-                ::DialogBoxParamA(lib.module, MAKEINTRESOURCEA(row.templateId), nullptr, &BareProc,
+                ::DialogBoxParamA(lib.module, MAKEINTRESOURCEA(bareTemplate), nullptr, &BareProc,
                                   0);
             };
             MedianMs(bare, 3); // first-use costs out of the figures
             MedianMs(row.call, 3);
             double bareMs = MedianMs(bare, runs);
             double exportMs = MedianMs(row.call, runs);
-            std::printf("%-18s template %d: bare %6.2f ms, export %6.2f ms, ratio %.2f\n", row.name,
-                        row.templateId, bareMs, exportMs, exportMs / bareMs);
+            std::printf("  %-18s template %d: bare %6.2f ms, library %6.2f ms, ratio %.2f "
+                        "(goal <= 1.3)\n",
+                        row.name, row.templateId, bareMs, exportMs, exportMs / bareMs);
         }
     }
+    ::UnhookWindowsHookEx(getHook);
     ::UnhookWindowsHookEx(hook);
     SetApplicationDirectory(hadDirectory ? previous : nullptr);
     return 0;
