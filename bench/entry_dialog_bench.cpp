@@ -89,22 +89,23 @@ INT_PTR CALLBACK BareProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     return FALSE;
 }
 
-double MedianMs(const std::function<void()>& open, int runs) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        g_seen = false;
-        g_numericDialog = nullptr;
-        g_messageDialog = nullptr;
-        g_start = Clock::now();
-        open();
-        if (!g_seen) {
-            std::fprintf(stderr, "no dialog was shown\n");
-            std::exit(1);
-        }
-        times.push_back(std::chrono::duration<double, std::milli>(g_shown - g_start).count());
+double OpeningMs(const std::function<void()>& open) {
+    g_seen = false;
+    g_numericDialog = nullptr;
+    g_messageDialog = nullptr;
+    g_start = Clock::now();
+    open();
+    if (!g_seen) {
+        std::fprintf(stderr, "no dialog was shown\n");
+        std::exit(1);
     }
+    return std::chrono::duration<double, std::milli>(g_shown - g_start).count();
+}
+
+double Median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
-    return runs % 2 ? times[runs / 2] : (times[runs / 2 - 1] + times[runs / 2]) / 2;
+    size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
 }
 
 struct Row {
@@ -165,10 +166,20 @@ int main(int argc, char** argv) {
                 ::DialogBoxParamA(lib.module, MAKEINTRESOURCEA(bareTemplate), nullptr, &BareProc,
                                   0);
             };
-            MedianMs(bare, 3); // first-use costs out of the figures
-            MedianMs(row.call, 3);
-            double bareMs = MedianMs(bare, runs);
-            double exportMs = MedianMs(row.call, runs);
+            std::vector<double> bareTimes, libraryTimes;
+            // The first openings carry first-use costs and stay out of the
+            // figures; the two alternate so that a change of load on the
+            // machine weighs on both alike.
+            for (int i = -3; i < runs; ++i) {
+                double bareTime = OpeningMs(bare);
+                double libraryTime = OpeningMs(row.call);
+                if (i >= 0) {
+                    bareTimes.push_back(bareTime);
+                    libraryTimes.push_back(libraryTime);
+                }
+            }
+            double bareMs = Median(bareTimes);
+            double exportMs = Median(libraryTimes);
             std::printf("  %-18s template %d: bare %6.2f ms, library %6.2f ms, ratio %.2f "
                         "(goal <= 1.3)\n",
                         row.name, row.templateId, bareMs, exportMs, exportMs / bareMs);
