@@ -38,6 +38,9 @@ bool EqualIgnoringAsciiCase(const char* a, const char* b) {
 } // namespace
 
 uint32_t PasteArgsTemplate(const char* name, char* text) {
+    // No buffer, nowhere to write: offsets into it would mean nothing.
+    if (!text)
+        return 0;
     if (!name)
         name = "";
     // A name that does not fit the scratch buffer is longer than every known
