@@ -97,9 +97,12 @@ void MeasureSettingsReading() {
     app.SetSetting("Height", "-16");
     app.SetSetting("Weight", "700");
     const std::string file = app.SettingsFile();
+    // A reading that fails would wait for the operator to close its warning.
+    char directory[255] = "";
+    ::GetProfileStringA("Orvane", "ApplicationDirectory", "", directory, sizeof directory);
     char face[LF_FACESIZE] = "";
     ::GetPrivateProfileStringA("Tolvar", "FaceName", "", face, sizeof face, file.c_str());
-    if (std::strcmp(face, "DejaVu Sans") != 0) {
+    if (app.Path() != directory || std::strcmp(face, "DejaVu Sans") != 0) {
         std::fprintf(stderr, "the settings file cannot be read back\n");
         std::exit(1);
     }
