@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything, then prints the speed and size figures of the library in
 # one run under Wine on an X display. Figures only: nothing passes or fails.
+# Usage: scripts/bench.sh [openings of each dialog, at least 20; 25 when not given]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/scripts/build.sh" >/dev/null
