@@ -54,6 +54,13 @@ void CStringEntryDlg::OnSetFont(CFont*) {
 
 void CStringEntryDlg::OnOK() {
     UpdateData(TRUE);
+    // The field's limit counts characters, not bytes: double-byte text, or text
+    // that another program set, can still be longer than the buffer. A cut text
+    // is not what the operator confirmed, so it is refused and the dialog stays.
+    if (m_strEntry.GetLength() > kValueBufferChars) {
+        m_editEntry.SetFocus();
+        return;
+    }
     StoreValueText(m_strEntry);
     CDialog::OnOK();
 }

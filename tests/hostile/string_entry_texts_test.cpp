@@ -103,14 +103,55 @@ TEST_F(StringEntryTyped, TypedOrPastedTextStopsAt255Characters) {
     EXPECT_EQ(TagLink::Text("Note"), shown);
 }
 
-TEST_F(StringEntryTyped, TextSetPastTheFieldLimitIsCutAt255Characters) {
+// OK on a text longer than the buffer keeps the dialog open and writes
+// nothing; once the text fits, OK writes it whole.
+void RefusedUntilItFits(const std::function<void(HWND field)>& putLong, const std::string& fits) {
+    int result = RunWhileDriving(
+        [] { return Tolvar().AlphaEntryNoKey("Note", "Type"); },
+        [&](DialogDriver& d) {
+            HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
+            putLong(::GetDlgItem(dialog, IDC_STRING_ENTRY));
+            EXPECT_GT(DialogDriver::Text(dialog, IDC_STRING_ENTRY).size(), 255u);
+            // Sent, not posted: OK has run when the call returns.
+            DWORD_PTR ignored;
+            ::SendMessageTimeoutA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                                  reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)), SMTO_NORMAL,
+                                  5000, &ignored);
+            EXPECT_TRUE(::IsWindowVisible(dialog));
+            EXPECT_EQ(TagLink::Calls().find("Write"), std::string::npos) << TagLink::Calls();
+            DialogDriver::SetText(dialog, IDC_STRING_ENTRY, fits);
+            DialogDriver::Click(dialog, IDOK);
+        });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(TagLink::Text("Note"), fits);
+}
+
+TEST_F(StringEntryTyped, TextSetPastTheFieldLimitIsRefusedUntilItFits) {
     // WM_SETTEXT bypasses the field's limit, as another program could.
     const std::string input = LongText(10000);
-    std::string shown = EnterAndConfirm([&](HWND field) {
-        ::SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(input.c_str()));
-    });
-    EXPECT_EQ(shown, input);
-    EXPECT_EQ(TagLink::Text("Note"), input.substr(0, 255));
+    RefusedUntilItFits(
+        [&](HWND field) {
+            ::SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(input.c_str()));
+        },
+        LongText(255));
+}
+
+// Run in a double-byte code page (932) by its own test entry.
+TEST_F(StringEntryTyped, DoubleByteTextPastTheBufferIsRefusedUntilItFits) {
+    CPINFO info{};
+    ::GetCPInfo(CP_ACP, &info);
+    if (info.MaxCharSize != 2)
+        GTEST_SKIP() << "code page " << ::GetACP() << " is not double-byte";
+    // The field stops at 255 characters, here 510 bytes: twice the buffer.
+    std::string typed;
+    for (int i = 0; i < 300; ++i)
+        typed += "\x82\xa0";
+    RefusedUntilItFits(
+        [&](HWND field) {
+            ::SendMessageA(field, EM_SETSEL, 0, -1);
+            ::SendMessageA(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(typed.c_str()));
+        },
+        typed.substr(0, 254) + "a");
 }
 
 } // namespace
