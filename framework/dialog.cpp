@@ -2,6 +2,7 @@
 
 #include "data_exchange.h"
 #include "module_state.h"
+#include "win_app.h"
 
 namespace {
 // The dialog whose window is being created on this thread: its first messages
@@ -12,6 +13,10 @@ thread_local CDialog* t_runningModal = nullptr;
 } // namespace
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParent(parent) {}
+
+const CDialog* CDialog::InnermostModal() {
+    return t_runningModal;
+}
 
 const MessageMap* CDialog::GetThisMessageMap() {
     static const MessageMap map{nullptr, nullptr, 0};
@@ -97,6 +102,10 @@ INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return OnInitDialog();
     case WM_COMMAND:
         return DispatchCommand(HIWORD(wParam), LOWORD(wParam));
+    case WM_HELP:
+        // F1 is the standard Help command; when nothing answers it, the
+        // request goes on to the owner as usual.
+        return DispatchCommand(0, ID_HELP);
     case WM_DRAWITEM: {
         auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         for (CWnd* control : m_controls)
@@ -128,7 +137,9 @@ bool CDialog::DispatchCommand(UINT notifyCode, UINT controlId) {
         OnCancel();
         return true;
     }
-    return false;
+    // A command no dialog takes goes to the application's command map.
+    CWinApp* app = AfxGetApp();
+    return notifyCode == 0 && app && app->OnCmdMsg(controlId);
 }
 
 bool CDialog::DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {

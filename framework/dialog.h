@@ -53,6 +53,11 @@ class CDialog : public CWnd {
     // TRUE: controls to members; FALSE: members to controls.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     void EndDialog(int result);
+    // The help context of the dialog's template: the framework's base for
+    // dialog resources plus the template number.
+    DWORD HelpContext() const { return 0x20000 + m_templateId; }
+    // The innermost dialog whose modal loop runs on this thread: the one in front.
+    static const CDialog* InnermostModal();
 
     static const MessageMap* GetThisMessageMap();
 

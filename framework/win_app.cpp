@@ -1,5 +1,7 @@
 #include "win_app.h"
 
+#include "dialog.h"
+
 namespace {
 CWinApp* g_app = nullptr;
 
@@ -28,6 +30,26 @@ CWinApp::~CWinApp() {
 void CWinApp::WinHelp(DWORD_PTR data, UINT command) const {
     HWND owner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
     ::WinHelpA(owner, m_strHelpFilePath.c_str(), command, data);
+}
+
+void CWinApp::OnHelp() {
+    if (const CDialog* front = CDialog::InnermostModal())
+        WinHelp(front->HelpContext(), HELP_CONTEXT);
+}
+
+bool CWinApp::OnCmdMsg(UINT id) {
+    const AppCommandMap* map = GetCommandMap();
+    for (size_t i = 0; i < map->count; ++i)
+        if (map->entries[i].id == id) {
+            (this->*map->entries[i].handler)();
+            return true;
+        }
+    return false;
+}
+
+const AppCommandMap* CWinApp::GetCommandMap() const {
+    static const AppCommandMap map{nullptr, 0};
+    return &map;
 }
 
 CWinApp* AfxGetApp() {

@@ -5,9 +5,25 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 
 #include "wnd.h"
+
+// The standard Help command: F1 in a dialog, for the application to answer.
+constexpr UINT ID_HELP = 0xE146;
+
+class CWinApp;
+
+struct AppCommandEntry {
+    UINT id;
+    void (CWinApp::*handler)();
+};
+
+struct AppCommandMap {
+    const AppCommandEntry* entries;
+    size_t count;
+};
 
 class CWinApp {
   public:
@@ -21,10 +37,19 @@ class CWinApp {
     // Asks the system help viewer for a topic of the program's help file, for
     // the main window.
     void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT) const;
+    // The standard F1 help: the help topic of the dialog in front.
+    void OnHelp();
+    // Runs the handler of a command that no window took; false when the
+    // application has none.
+    bool OnCmdMsg(UINT id);
 
     CWnd* m_pMainWnd = nullptr;
     // The program's own path with the extension HLP.
     std::string m_strHelpFilePath;
+
+  protected:
+    // Empty: a program adds the framework commands it wants answered.
+    virtual const AppCommandMap* GetCommandMap() const;
 };
 
 // The program's application object; null in a library.

@@ -5,7 +5,16 @@
 
 namespace {
 CVarnelApp theApp;
+
+const AppCommandEntry kCommands[] = {
+    {ID_HELP, &CWinApp::OnHelp},
+};
 } // namespace
+
+const AppCommandMap* CVarnelApp::GetCommandMap() const {
+    static const AppCommandMap map{kCommands, sizeof kCommands / sizeof kCommands[0]};
+    return &map;
+}
 
 BOOL CVarnelApp::InitInstance() {
     try {

@@ -6,4 +6,7 @@
 class CVarnelApp : public CWinApp {
   public:
     BOOL InitInstance() override;
+
+  protected:
+    const AppCommandMap* GetCommandMap() const override;
 };

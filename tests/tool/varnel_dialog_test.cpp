@@ -538,6 +538,20 @@ class HelpViewer {
     HWND m_window = nullptr;
 };
 
+// The program's own path with the extension HLP.
+std::string ProgramHelpFile() {
+    std::string program = VarnelProcess::ProgramPath();
+    return program.substr(0, program.size() - 4) + ".HLP";
+}
+
+// F1 typed on the keyboard into a window of the program: the dialog manager
+// turns only real key input into a help request.
+void PressF1(HWND window) {
+    ::SetForegroundWindow(window);
+    ::keybd_event(VK_F1, 0, 0, 0);
+    ::keybd_event(VK_F1, 0, KEYEVENTF_KEYUP, 0);
+}
+
 TEST_F(Varnel, HelpAsksTheViewerForContextOneOfTheProgramsHelpFile) {
     HelpViewer viewer;
     // With our window in place the system starts no viewer of its own.
@@ -548,11 +562,33 @@ TEST_F(Varnel, HelpAsksTheViewerForContextOneOfTheProgramsHelpFile) {
     ASSERT_TRUE(viewer.WaitForRequest(5000));
     EXPECT_EQ(viewer.m_command, static_cast<unsigned>(HELP_CONTEXT));
     EXPECT_EQ(viewer.m_data, 1);
-    std::string program = VarnelProcess::ProgramPath();
-    EXPECT_EQ(::lstrcmpiA(viewer.m_file.c_str(),
-                          (program.substr(0, program.size() - 4) + ".HLP").c_str()),
-              0)
-        << viewer.m_file;
+    EXPECT_EQ(::lstrcmpiA(viewer.m_file.c_str(), ProgramHelpFile().c_str()), 0) << viewer.m_file;
+    EXPECT_TRUE(varnel.Running());
+}
+
+// F1 is the standard Help command: the topic of the dialog in front, whose
+// context is the base of dialog resources plus its template number.
+TEST_F(Varnel, F1AsksTheViewerForTheTopicOfTheDialogInFront) {
+    HelpViewer viewer;
+    ASSERT_TRUE(::FindWindowA("MS_WINHELP", nullptr));
+    VarnelProcess varnel;
+    HWND dialog = varnel.MainDialog();
+    auto pressF1 = [&](HWND front, long context) {
+        viewer.m_received = false;
+        PressF1(front);
+        ASSERT_TRUE(viewer.WaitForRequest(5000)) << "no request for " << context;
+        EXPECT_EQ(viewer.m_command, static_cast<unsigned>(HELP_CONTEXT));
+        EXPECT_EQ(viewer.m_data, context);
+        EXPECT_EQ(::lstrcmpiA(viewer.m_file.c_str(), ProgramHelpFile().c_str()), 0)
+            << viewer.m_file;
+    };
+    pressF1(dialog, 0x20000 + IDD_VARNEL_DIALOG);
+
+    ::PostMessageA(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    HWND about = varnel.Driver().WaitForDialog("About Varnel", IDOK);
+    pressF1(about, 0x20000 + IDD_ABOUTBOX);
+    DialogDriver::Click(about, IDOK);
+    varnel.Driver().WaitUntilClosed(about);
     EXPECT_TRUE(varnel.Running());
 }
 
