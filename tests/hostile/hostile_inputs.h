@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,7 @@ inline std::string EveryByte() {
     return bytes;
 }
 
-// Every byte value that a single-line field keeps: all but the line breaks.
+// Every byte value but the line breaks, for one line of a settings file.
 inline std::string EveryByteOnOneLine() {
     std::string bytes;
     for (int b = 1; b <= 255; ++b)
@@ -42,7 +41,7 @@ inline std::string LongText(size_t length, char tag = 'A') {
 // The first tag of the stand-in's store, read with room for names of any
 // length the tests use.
 struct StoredTag {
-    std::string name, text;
+    std::string text;
     double real;
 };
 
@@ -50,12 +49,10 @@ inline StoredTag FirstTag() {
     auto get = reinterpret_cast<decltype(&TagLinkGetTag)>(reinterpret_cast<void (*)()>(
         ::GetProcAddress(::GetModuleHandleA("TAGLINK.dll"), "TagLinkGetTag")));
     std::vector<char> name(100000), text(100000);
-    StoredTag tag{"", "", 0};
+    StoredTag tag{"", 0};
     if (get && get(0, name.data(), static_cast<int>(name.size()), nullptr, &tag.real, text.data(),
-                   static_cast<int>(text.size()))) {
-        tag.name = name.data();
+                   static_cast<int>(text.size())))
         tag.text = text.data();
-    }
     return tag;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 
 #include "../library/numeric_dialogs.h"
 #include "app_directory.h"

@@ -72,13 +72,12 @@ TEST_P(NumericEntryTexts, ShownWholeAndWrittenOnlyOnOk) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hostile, NumericEntryTexts,
-    testing::Combine(testing::Values(kNoKeypad, kKeypad),
-                     testing::Values(TextsCase{"Long", LongText(10000, 'T'),
-                                               SevenTexts([](char tag) {
-                                                   return LongText(10000, tag);
-                                               })},
-                                     TextsCase{"EveryByte", EveryByte(),
-                                               SevenTexts([](char) { return EveryByte(); })})),
+    testing::Combine(
+        testing::Values(kNoKeypad, kKeypad),
+        testing::Values(TextsCase{"Long", LongText(10000, 'T'),
+                                  SevenTexts([](char tag) { return LongText(10000, tag); })},
+                        TextsCase{"EveryByte", EveryByte(),
+                                  SevenTexts([](char tag) { return tag + EveryByte(); })})),
     [](const testing::TestParamInfo<std::tuple<NumericVariant, TextsCase>>& info) {
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
