@@ -44,6 +44,11 @@ prepare_prefix() {
         wineserver -w
         touch "$WINEPREFIX/.tolvar-ready"
     fi
+    # Debian's Wine looks for its own fonts under "<data dir>\../fonts", a path
+    # it cannot open: without Marlett in the prefix, caption buttons show letters.
+    if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+        cp -n /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    fi
     wineserver -p >/dev/null 2>&1 || true
     # Start Wine's own services now, detached from our output: services started
     # by a test would inherit its output pipe and keep ctest waiting for ever.
