@@ -32,7 +32,8 @@ class CWinApp {
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
-    virtual BOOL InitInstance() = 0;
+    // Starts the application; FALSE ends it (a program) or fails the load (a library).
+    virtual BOOL InitInstance() { return TRUE; }
 
     // Asks the system help viewer for a topic of the program's help file, for
     // the main window.
@@ -52,5 +53,5 @@ class CWinApp {
     virtual const AppCommandMap* GetCommandMap() const;
 };
 
-// The program's application object; null in a library.
+// The application object of this program or library.
 CWinApp* AfxGetApp();
