@@ -30,13 +30,19 @@ bool LoadTolvar(TolvarExports& exports, TagLinkControl& tagLink, std::string& er
         return false;
     }
     // The panel runtime binds its script functions by ordinal.
-    Resolve(exports.PasteArgs, ::GetProcAddress(library, MAKEINTRESOURCEA(2)));
-    Resolve(exports.NumericEntry, ::GetProcAddress(library, MAKEINTRESOURCEA(10)));
-    Resolve(exports.AlphaEntryNoKey, ::GetProcAddress(library, MAKEINTRESOURCEA(11)));
-    Resolve(exports.NumericEntryNoKey, ::GetProcAddress(library, MAKEINTRESOURCEA(12)));
-    Resolve(exports.NumericEntryEx, ::GetProcAddress(library, MAKEINTRESOURCEA(13)));
-    Resolve(exports.AlphaEntryNoKeyEx, ::GetProcAddress(library, MAKEINTRESOURCEA(14)));
-    Resolve(exports.NumericEntryNoKeyEx, ::GetProcAddress(library, MAKEINTRESOURCEA(15)));
+    Resolve(exports.PasteArgs, ::GetProcAddress(library, MAKEINTRESOURCEA(kOrdinalPasteArgs)));
+    Resolve(exports.NumericEntry,
+            ::GetProcAddress(library, MAKEINTRESOURCEA(kOrdinalNumericEntry)));
+    Resolve(exports.AlphaEntryNoKey,
+            ::GetProcAddress(library, MAKEINTRESOURCEA(kOrdinalAlphaEntryNoKey)));
+    Resolve(exports.NumericEntryNoKey,
+            ::GetProcAddress(library, MAKEINTRESOURCEA(kOrdinalNumericEntryNoKey)));
+    Resolve(exports.NumericEntryEx,
+            ::GetProcAddress(library, MAKEINTRESOURCEA(kOrdinalNumericEntryEx)));
+    Resolve(exports.AlphaEntryNoKeyEx,
+            ::GetProcAddress(library, MAKEINTRESOURCEA(kOrdinalAlphaEntryNoKeyEx)));
+    Resolve(exports.NumericEntryNoKeyEx,
+            ::GetProcAddress(library, MAKEINTRESOURCEA(kOrdinalNumericEntryNoKeyEx)));
 
     // The TAGLINK that Tolvar loaded, so that the host sets up the very store it reads.
     HMODULE taglink = ::GetModuleHandleA("TAGLINK.dll");

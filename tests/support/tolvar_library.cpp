@@ -10,7 +10,9 @@
 namespace {
 
 // Through void(*)() so the compiler accepts the change of function type.
-template <class F> F ProcAs(FARPROC proc) { return reinterpret_cast<F>(reinterpret_cast<void (*)()>(proc)); }
+template <class F> F ProcAs(FARPROC proc) {
+    return reinterpret_cast<F>(reinterpret_cast<void (*)()>(proc));
+}
 
 FARPROC ByOrdinal(HMODULE module, int ordinal) {
     return ::GetProcAddress(module, MAKEINTRESOURCEA(ordinal));
@@ -36,13 +38,13 @@ const TolvarLibrary& Tolvar() {
             std::abort();
         }
         TolvarLibrary l{module,
-                        ProcAs<PasteArgsFn>(ByOrdinal(module, 2)),
-                        ProcAs<NumericEntryFn>(ByOrdinal(module, 10)),
-                        ProcAs<AlphaEntryFn>(ByOrdinal(module, 11)),
-                        ProcAs<NumericEntryFn>(ByOrdinal(module, 12)),
-                        ProcAs<NumericEntryExFn>(ByOrdinal(module, 13)),
-                        ProcAs<AlphaEntryExFn>(ByOrdinal(module, 14)),
-                        ProcAs<NumericEntryExFn>(ByOrdinal(module, 15))};
+                        ProcAs<PasteArgsFn>(ByOrdinal(module, kOrdinalPasteArgs)),
+                        ProcAs<NumericEntryFn>(ByOrdinal(module, kOrdinalNumericEntry)),
+                        ProcAs<AlphaEntryFn>(ByOrdinal(module, kOrdinalAlphaEntryNoKey)),
+                        ProcAs<NumericEntryFn>(ByOrdinal(module, kOrdinalNumericEntryNoKey)),
+                        ProcAs<NumericEntryExFn>(ByOrdinal(module, kOrdinalNumericEntryEx)),
+                        ProcAs<AlphaEntryExFn>(ByOrdinal(module, kOrdinalAlphaEntryNoKeyEx)),
+                        ProcAs<NumericEntryExFn>(ByOrdinal(module, kOrdinalNumericEntryNoKeyEx))};
         return l;
     }();
     return library;
@@ -110,6 +112,8 @@ std::string Calls() {
     return calls;
 }
 
-int OpenHandles() { return Control<decltype(&TagLinkOpenHandleCount)>("TagLinkOpenHandleCount")(); }
+int OpenHandles() {
+    return Control<decltype(&TagLinkOpenHandleCount)>("TagLinkOpenHandleCount")();
+}
 
 } // namespace TagLink

@@ -6,9 +6,8 @@
 
 #include <string>
 
-using PasteArgsFn = DWORD(WINAPI*)(const char* name, char* text);
-using AlphaEntryFn = int(WINAPI*)(const char* tag, const char* prompt);
-using AlphaEntryExFn = int(WINAPI*)(const char* tag, const char* prompt, int x, int y);
+#include "tolvar.h"
+
 using NumericEntryFn = int(WINAPI*)(const char* tag, double low, double high, const char* prompt,
                                     const char* cur, const char* min, const char* max,
                                     const char* entry, const char* msg1, const char* msg2);
