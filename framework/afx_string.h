@@ -4,7 +4,7 @@
 #include <string>
 
 class CString {
-public:
+  public:
     CString() = default;
     // A null pointer reads as the empty text, so no caller can crash us with one.
     CString(const char* text) : m_text(text ? text : "") {}
@@ -27,6 +27,6 @@ public:
 
     char operator[](int index) const { return m_text[static_cast<size_t>(index)]; }
 
-private:
+  private:
     std::string m_text;
 };

@@ -9,7 +9,9 @@ HBITMAP LoadNamedBitmap(const char* name) {
 }
 } // namespace
 
-CBitmapButton::~CBitmapButton() { FreeBitmaps(); }
+CBitmapButton::~CBitmapButton() {
+    FreeBitmaps();
+}
 
 void CBitmapButton::FreeBitmaps() {
     for (HBITMAP* bitmap : {&m_up, &m_down, &m_focus}) {

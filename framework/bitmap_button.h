@@ -9,7 +9,7 @@
 class CDialog;
 
 class CBitmapButton : public CWnd {
-public:
+  public:
     CBitmapButton() = default;
     ~CBitmapButton() override;
 
@@ -23,7 +23,7 @@ public:
 
     bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-private:
+  private:
     void FreeBitmaps();
     void Draw(const DRAWITEMSTRUCT& item) const;
 

@@ -4,7 +4,7 @@
 #include "wnd.h"
 
 class CComboBox : public CWnd {
-public:
+  public:
     int AddString(const char* text) const {
         return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
     }

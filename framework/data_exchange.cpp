@@ -5,7 +5,9 @@
 #include "dialog.h"
 #include "window_text.h"
 
-HWND CDataExchange::ControlHandle(int id) const { return ::GetDlgItem(m_pDlgWnd->m_hWnd, id); }
+HWND CDataExchange::ControlHandle(int id) const {
+    return ::GetDlgItem(m_pDlgWnd->m_hWnd, id);
+}
 
 void CDataExchange::Bind(CWnd& control, int id) const {
     m_pDlgWnd->AttachControl(control, ControlHandle(id));

@@ -4,7 +4,7 @@
 #include "wnd.h"
 
 class CEdit : public CWnd {
-public:
+  public:
     void SetSel(int start, int end) const { SendMessage(EM_SETSEL, start, end); }
     void GetSel(int& start, int& end) const {
         DWORD first = 0, last = 0;

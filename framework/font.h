@@ -4,7 +4,7 @@
 #include <windows.h>
 
 class CFont {
-public:
+  public:
     CFont() = default;
     ~CFont() { DeleteObject(); }
     CFont(const CFont&) = delete;
@@ -22,6 +22,6 @@ public:
     void Attach(HFONT font) { m_hObject = font; }
     HFONT Detach();
 
-private:
+  private:
     HFONT m_hObject = nullptr;
 };

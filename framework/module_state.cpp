@@ -9,12 +9,18 @@ CModuleState* ProcessModuleState() {
 thread_local CModuleState* t_current = nullptr;
 } // namespace
 
-CModuleState* AfxGetModuleState() { return t_current ? t_current : ProcessModuleState(); }
+CModuleState* AfxGetModuleState() {
+    return t_current ? t_current : ProcessModuleState();
+}
 
-HINSTANCE AfxGetResourceHandle() { return AfxGetModuleState()->resourceInstance; }
+HINSTANCE AfxGetResourceHandle() {
+    return AfxGetModuleState()->resourceInstance;
+}
 
 CMaintainModuleState::CMaintainModuleState(CModuleState* state) : m_previous(t_current) {
     t_current = state;
 }
 
-CMaintainModuleState::~CMaintainModuleState() { t_current = m_previous; }
+CMaintainModuleState::~CMaintainModuleState() {
+    t_current = m_previous;
+}

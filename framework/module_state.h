@@ -15,12 +15,12 @@ HINSTANCE AfxGetResourceHandle();
 
 // Makes a module state current for one scope and restores the previous one.
 class CMaintainModuleState {
-public:
+  public:
     explicit CMaintainModuleState(CModuleState* state);
     ~CMaintainModuleState();
     CMaintainModuleState(const CMaintainModuleState&) = delete;
     CMaintainModuleState& operator=(const CMaintainModuleState&) = delete;
 
-private:
+  private:
     CModuleState* m_previous;
 };

@@ -4,8 +4,10 @@
 #include <exception>
 
 class CResourceException : public std::exception {
-public:
+  public:
     const char* what() const noexcept override { return "resource not found"; }
 };
 
-[[noreturn]] inline void AfxThrowResourceException() { throw CResourceException(); }
+[[noreturn]] inline void AfxThrowResourceException() {
+    throw CResourceException();
+}

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A face name without commas survives the round trip.
     if (items.faceName && items.faceName->find(',') == std::string::npos && items.pointSize) {
-        std::string written = FormatFontSetting(items.faceName->c_str(), *items.pointSize, 1, 0,
-                                                1, 0);
+        std::string written =
+            FormatFontSetting(items.faceName->c_str(), *items.pointSize, 1, 0, 1, 0);
         FontSettingItems back = ParseFontSetting(written);
         if (!back.faceName || *back.faceName != *items.faceName ||
             back.pointSize != items.pointSize)

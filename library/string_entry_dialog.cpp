@@ -56,9 +56,12 @@ void CStringEntryDlg::OnOK() {
     UpdateData(TRUE);
     // The field's limit counts characters, not bytes: double-byte text, or text
     // that another program set, can still be longer than the buffer. A cut text
-    // is not what the operator confirmed, so it is refused and the dialog stays.
+    // is not what the operator confirmed, so it is refused: a beep, the text
+    // selected for retyping, and the dialog stays.
     if (m_strEntry.GetLength() > kValueBufferChars) {
+        ::MessageBeep(MB_ICONEXCLAMATION);
         m_editEntry.SetFocus();
+        m_editEntry.SetSel(0, -1);
         return;
     }
     StoreValueText(m_strEntry);

@@ -8,10 +8,10 @@
 #include "font.h"
 
 class CStringEntryDlg : public CDialog {
-public:
+  public:
     CStringEntryDlg(const char* initialText, const char* prompt, CWnd* parent);
 
-protected:
+  protected:
     const MessageMap* GetMessageMap() const override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
@@ -19,7 +19,7 @@ protected:
     void OnOK() override;
     void OnCancel() override;
 
-private:
+  private:
     void OnChangeEntry();
     void OnSetFocusPrompt();
 

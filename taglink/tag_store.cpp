@@ -23,9 +23,9 @@ struct Tag {
 
 struct Store {
     std::vector<Tag> tags;
-    std::map<TagSession, bool> sessions;     // open sessions
-    std::map<TagHandle, size_t> handles;     // open tag handles to tag index
-    std::map<TagHandle, TagSession> owners;  // session of each tag handle
+    std::map<TagSession, bool> sessions;    // open sessions
+    std::map<TagHandle, size_t> handles;    // open tag handles to tag index
+    std::map<TagHandle, TagSession> owners; // session of each tag handle
     DWORD nextHandle = 1;
     bool failNoSession = false;
     std::string log;
@@ -47,7 +47,9 @@ void Log(const char* format, ...) {
     TheStore().log += '\n';
 }
 
-const char* Shown(const char* text) { return text ? text : "(null)"; }
+const char* Shown(const char* text) {
+    return text ? text : "(null)";
+}
 
 Tag* OpenTag(TagSession session, TagHandle tag) {
     Store& s = TheStore();
@@ -153,7 +155,9 @@ BOOL WINAPI WriteTagString(TagSession session, TagHandle tag, const char* text) 
     return written;
 }
 
-void WINAPI TagLinkReset(void) { TheStore() = Store(); }
+void WINAPI TagLinkReset(void) {
+    TheStore() = Store();
+}
 
 BOOL WINAPI TagLinkAddTag(const char* name, int type, double real, const char* text) {
     if (!name)
@@ -162,7 +166,9 @@ BOOL WINAPI TagLinkAddTag(const char* name, int type, double real, const char* t
     return TRUE;
 }
 
-int WINAPI TagLinkTagCount(void) { return static_cast<int>(TheStore().tags.size()); }
+int WINAPI TagLinkTagCount(void) {
+    return static_cast<int>(TheStore().tags.size());
+}
 
 BOOL WINAPI TagLinkGetTag(int index, char* name, int nameSize, int* type, double* real, char* text,
                           int textSize) {
@@ -200,7 +206,9 @@ int WINAPI TagLinkGetCallLog(char* buffer, int size) {
     return static_cast<int>(TheStore().log.size());
 }
 
-void WINAPI TagLinkClearCallLog(void) { TheStore().log.clear(); }
+void WINAPI TagLinkClearCallLog(void) {
+    TheStore().log.clear();
+}
 
 int WINAPI TagLinkOpenHandleCount(void) {
     return static_cast<int>(TheStore().sessions.size() + TheStore().handles.size());

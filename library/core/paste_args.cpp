@@ -12,7 +12,8 @@ struct ScriptFunction {
     uint32_t result;
 };
 
-const char kNumericArgs[] = "(txtTag,lLimit,hLimit,txtUserPrompt,txtCur,txtMin,txtMax,txtNew,Msg1,Msg2);";
+const char kNumericArgs[] =
+    "(txtTag,lLimit,hLimit,txtUserPrompt,txtCur,txtMin,txtMax,txtNew,Msg1,Msg2);";
 const char kStringArgs[] = "(MessageTag_Text, UserPrompt_Text);";
 
 const ScriptFunction kScriptFunctions[] = {
@@ -26,7 +27,9 @@ const ScriptFunction kScriptFunctions[] = {
     {"MLNoKeyDialogValueEntryEx", kNumericArgs, 0x0020001A},
 };
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualIgnoringAsciiCase(const char* a, const char* b) {
     for (; *a && *b; ++a, ++b)

@@ -16,8 +16,8 @@ std::string Upper(std::string s) {
 
 TEST(TolvarBinary, ExportsSevenUndecoratedNamesAtTheirOrdinals) {
     const std::map<std::string, unsigned> expected = {
-        {"PasteArgs", 2},          {"NumericEntry", 10},   {"AlphaEntryNoKey", 11},
-        {"NumericEntryNoKey", 12}, {"NumericEntryEx", 13}, {"AlphaEntryNoKeyEx", 14},
+        {"PasteArgs", 2},           {"NumericEntry", 10},   {"AlphaEntryNoKey", 11},
+        {"NumericEntryNoKey", 12},  {"NumericEntryEx", 13}, {"AlphaEntryNoKeyEx", 14},
         {"NumericEntryNoKeyEx", 15}};
     std::map<std::string, unsigned> found;
     for (const ExportedFunction& f : ReadExports("Tolvar.dll"))
@@ -34,8 +34,8 @@ TEST(TolvarBinary, ExportsSevenUndecoratedNamesAtTheirOrdinals) {
 
 TEST(TolvarBinary, ImportsOnlySystemDllsAndTaglinkByOrdinal) {
     ASSERT_TRUE(IsPe32I386("Tolvar.dll"));
-    const std::vector<std::string> system = {"KERNEL32.DLL", "USER32.DLL", "GDI32.DLL",
-                                             "MSVCRT.DLL", "COMDLG32.DLL", "ADVAPI32.DLL"};
+    const std::vector<std::string> system = {"KERNEL32.DLL", "USER32.DLL",   "GDI32.DLL",
+                                             "MSVCRT.DLL",   "COMDLG32.DLL", "ADVAPI32.DLL"};
     bool taglinkSeen = false;
     for (const ImportedDll& dll : ReadImports("Tolvar.dll")) {
         std::string name = Upper(dll.name);

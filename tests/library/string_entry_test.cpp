@@ -9,7 +9,7 @@
 namespace {
 
 class StringEntry : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TagLink::Reset();
         TagLink::AddTag("Message", 4, 0, "old text");
@@ -17,7 +17,8 @@ protected:
         app.WriteTemplateLikeFont();
     }
 
-    int Enter(const char* tag, const char* prompt, const std::function<void(DialogDriver&)>& drive) {
+    int Enter(const char* tag, const char* prompt,
+              const std::function<void(DialogDriver&)>& drive) {
         return RunWhileDriving([&] { return Tolvar().AlphaEntryNoKey(tag, prompt); }, drive);
     }
 
@@ -148,7 +149,8 @@ struct PlacementCase {
 };
 
 TEST_F(StringEntry, DialogIsCentredOrAtXYAndTopmost) {
-    const PlacementCase cases[] = {{false, 0, 0}, {false, 100, 50}, {false, -40, 700}, {true, 0, 0}};
+    const PlacementCase cases[] = {
+        {false, 0, 0}, {false, 100, 50}, {false, -40, 700}, {true, 0, 0}};
     for (const PlacementCase& c : cases) {
         RECT placed{};
         LONG exStyle = 0;

@@ -19,12 +19,15 @@ TEST(DialogTemplates, StringEntryTemplate) {
     EXPECT_EQ(t.y, 6);
     EXPECT_EQ(t.cx, 314);
     EXPECT_EQ(t.cy, 63);
-    ExpectItems(t, {
-        {"Edit", "", IDC_STRING_ENTRY, kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 1, 20, 311, 12},
-        {"Button", "OK", IDOK, kChild | WS_TABSTOP | BS_OWNERDRAW, 113, 38, 40, 20},
-        {"Button", "Cancel", IDCANCEL, kChild | WS_TABSTOP | BS_OWNERDRAW, 159, 38, 40, 20},
-        {"Edit", "", IDC_STRING_PROMPT, kChild | ES_READONLY | ES_CENTER | ES_AUTOHSCROLL, 2, 3, 311, 12},
-    });
+    ExpectItems(
+        t, {
+               {"Edit", "", IDC_STRING_ENTRY, kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 1,
+                20, 311, 12},
+               {"Button", "OK", IDOK, kChild | WS_TABSTOP | BS_OWNERDRAW, 113, 38, 40, 20},
+               {"Button", "Cancel", IDCANCEL, kChild | WS_TABSTOP | BS_OWNERDRAW, 159, 38, 40, 20},
+               {"Edit", "", IDC_STRING_PROMPT, kChild | ES_READONLY | ES_CENTER | ES_AUTOHSCROLL, 2,
+                3, 311, 12},
+           });
 }
 
 TEST(ButtonImages, SixImagesOfSixtyFourByFortyInSixteenColoursFoundInAnyCase) {

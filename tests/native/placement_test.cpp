@@ -19,16 +19,15 @@ TEST_P(CentredPositionTable, HalvesTruncateTowardZero) {
     EXPECT_EQ(p.y, c.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, CentredPositionTable,
-    testing::Values(
-        // 401 x 300 on 1024 x 768: the half pixel is dropped.
-        CentreCase{0, 0, 401, 300, 1024, 768, 311, 234},
-        // Where the window stands does not matter, only its size.
-        CentreCase{500, 400, 901, 700, 1024, 768, 311, 234},
-        // 3 pixels wider than the screen: -3 / 2 is -1.
-        CentreCase{0, 0, 1027, 100, 1024, 768, -1, 334},
-        CentreCase{10, 10, 1037, 110, 1024, 768, -1, 334},
-        CentreCase{0, 0, 1024, 768, 1024, 768, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Screens, CentredPositionTable,
+                         testing::Values(
+                             // 401 x 300 on 1024 x 768: the half pixel is dropped.
+                             CentreCase{0, 0, 401, 300, 1024, 768, 311, 234},
+                             // Where the window stands does not matter, only its size.
+                             CentreCase{500, 400, 901, 700, 1024, 768, 311, 234},
+                             // 3 pixels wider than the screen: -3 / 2 is -1.
+                             CentreCase{0, 0, 1027, 100, 1024, 768, -1, 334},
+                             CentreCase{10, 10, 1037, 110, 1024, 768, -1, 334},
+                             CentreCase{0, 0, 1024, 768, 1024, 768, 0, 0}));
 
 } // namespace

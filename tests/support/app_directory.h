@@ -5,7 +5,7 @@
 #include <string>
 
 class AppDirectory {
-public:
+  public:
     // A fresh, empty directory, made the host's current application directory.
     AppDirectory();
     ~AppDirectory();
@@ -17,7 +17,7 @@ public:
     // Writes a font whose metrics are those of the dialog templates' font.
     void WriteTemplateLikeFont() const;
 
-private:
+  private:
     std::string m_path;
 };
 

@@ -54,8 +54,8 @@ HWND DialogDriver::WaitForDialog(const char* title, int controlId, int timeoutMs
         },
         timeoutMs);
     if (!ok)
-        throw DriveTimeout(std::string("no dialog \"") + (title ? title : "(any)") + "\" with control " +
-                           std::to_string(controlId));
+        throw DriveTimeout(std::string("no dialog \"") + (title ? title : "(any)") +
+                           "\" with control " + std::to_string(controlId));
     WaitForIdle();
     return found;
 }

@@ -11,12 +11,12 @@
 #include <vector>
 
 class DriveTimeout : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class DialogDriver {
-public:
+  public:
     explicit DialogDriver(DWORD uiThread) : m_uiThread(uiThread) {}
 
     // Visible top-level windows of the UI thread.
@@ -41,7 +41,7 @@ public:
     // Closes every window of the UI thread until none is left or time runs out.
     void CloseEverything(int timeoutMs = 5000) const;
 
-private:
+  private:
     DWORD m_uiThread;
 };
 

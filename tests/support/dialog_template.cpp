@@ -7,7 +7,7 @@
 namespace {
 
 class Reader {
-public:
+  public:
     explicit Reader(const BYTE* data) : m_p(data) {}
     WORD Word() {
         WORD w;
@@ -39,7 +39,7 @@ public:
     const BYTE* Where() const { return m_p; }
     void Skip(size_t n) { m_p += n; }
 
-private:
+  private:
     const BYTE* m_p;
 };
 

@@ -9,10 +9,11 @@ namespace {
 
 // The file's bytes laid out at their virtual addresses, so RVAs index it.
 class MappedImage {
-public:
+  public:
     explicit MappedImage(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
-        std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<char> file((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
         if (file.size() < sizeof(IMAGE_DOS_HEADER))
             return;
         auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(file.data());
@@ -41,7 +42,7 @@ public:
         return Nt()->OptionalHeader.DataDirectory[index];
     }
 
-private:
+  private:
     std::vector<char> m_image;
 };
 
