@@ -65,14 +65,41 @@ void DialogDriver::WaitUntilClosed(HWND window, int timeoutMs) const {
         throw DriveTimeout("window did not close: " + WindowText(window));
 }
 
+namespace {
+
+// A marker posted behind everything posted before it: once the UI thread takes
+// it from its queue, those messages have been handled.
+const UINT kIdleMarker = ::RegisterWindowMessageA("TolvarTestIdleMarker");
+std::atomic<unsigned> g_markersTaken{0};
+
+LRESULT CALLBACK WatchMessages(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && reinterpret_cast<const MSG*>(lParam)->message == kIdleMarker)
+        ++g_markersTaken;
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+} // namespace
+
+DialogDriver::DialogDriver(DWORD uiThread)
+    : m_uiThread(uiThread),
+      m_hook(uiThread ? ::SetWindowsHookExA(WH_GETMESSAGE, &WatchMessages, nullptr, uiThread)
+                      : nullptr,
+             [](HHOOK hook) {
+                 if (hook)
+                     ::UnhookWindowsHookEx(hook);
+             }) {}
+
 void DialogDriver::WaitForIdle() const {
-    // A message sent to a window of the UI thread returns once that thread takes
-    // messages again, that is when it waits in a modal loop.
-    for (HWND window : Windows()) {
-        DWORD_PTR ignored;
-        ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &ignored);
-        break;
-    }
+    std::vector<HWND> windows = Windows();
+    if (windows.empty())
+        return;
+    unsigned before = g_markersTaken;
+    if (m_hook.get() && ::PostMessageA(windows.front(), kIdleMarker, 0, 0))
+        WaitFor([&] { return g_markersTaken != before; }, 2000);
+    // A message sent to the thread returns once it takes messages again, that
+    // is when it waits in a modal loop.
+    DWORD_PTR ignored;
+    ::SendMessageTimeoutA(windows.front(), WM_NULL, 0, 0, SMTO_NORMAL, 2000, &ignored);
 }
 
 std::string DialogDriver::WindowText(HWND window) {

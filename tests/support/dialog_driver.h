@@ -6,8 +6,10 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class DriveTimeout : public std::runtime_error {
@@ -17,7 +19,8 @@ class DriveTimeout : public std::runtime_error {
 
 class DialogDriver {
   public:
-    explicit DialogDriver(DWORD uiThread) : m_uiThread(uiThread) {}
+    // Watches the messages that uiThread takes, to tell when it is idle.
+    explicit DialogDriver(DWORD uiThread);
 
     // Visible top-level windows of the UI thread.
     std::vector<HWND> Windows() const;
@@ -26,7 +29,8 @@ class DialogDriver {
     HWND WaitForDialog(const char* title, int controlId = 0, int timeoutMs = 5000) const;
     // Waits until the window is gone.
     void WaitUntilClosed(HWND window, int timeoutMs = 5000) const;
-    // Waits until the UI thread is idle in its message loop.
+    // Waits until the UI thread has handled every message posted to it so far
+    // and waits in its message loop again.
     void WaitForIdle() const;
 
     static std::string Text(HWND dialog, int controlId);
@@ -43,6 +47,8 @@ class DialogDriver {
 
   private:
     DWORD m_uiThread;
+    // Only for a thread of this process; null for another program's.
+    std::shared_ptr<std::remove_pointer_t<HHOOK>> m_hook;
 };
 
 // Runs call on this thread, where its modal dialogs live, while drive works on
