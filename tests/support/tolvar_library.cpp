@@ -65,10 +65,10 @@ double Real(const char* name) {
     auto count = Control<decltype(&TagLinkTagCount)>("TagLinkTagCount")();
     auto get = Control<decltype(&TagLinkGetTag)>("TagLinkGetTag");
     for (int i = 0; i < count; ++i) {
-        char tagName[256];
+        std::vector<char> tagName(100000);
         double real = 0;
-        get(i, tagName, sizeof tagName, nullptr, &real, nullptr, 0);
-        if (std::string(tagName) == name)
+        get(i, tagName.data(), static_cast<int>(tagName.size()), nullptr, &real, nullptr, 0);
+        if (std::string(tagName.data()) == name)
             return real;
     }
     ADD_FAILURE() << "no tag " << name;
@@ -79,11 +79,10 @@ std::string Text(const char* name) {
     auto count = Control<decltype(&TagLinkTagCount)>("TagLinkTagCount")();
     auto get = Control<decltype(&TagLinkGetTag)>("TagLinkGetTag");
     for (int i = 0; i < count; ++i) {
-        char tagName[256];
-        std::vector<char> text(100000);
-        get(i, tagName, sizeof tagName, nullptr, nullptr, text.data(),
+        std::vector<char> tagName(100000), text(100000);
+        get(i, tagName.data(), static_cast<int>(tagName.size()), nullptr, nullptr, text.data(),
             static_cast<int>(text.size()));
-        if (std::string(tagName) == name)
+        if (std::string(tagName.data()) == name)
             return text.data();
     }
     ADD_FAILURE() << "no tag " << name;
