@@ -30,19 +30,7 @@ bool LoadTolvar(TolvarExports& exports, TagLinkControl& tagLink, std::string& er
         return false;
     }
     // The panel runtime binds its script functions by ordinal.
-    Resolve(exports.PasteArgs, ::GetProcAddress(library, MAKEINTRESOURCEA(kOrdinalPasteArgs)));
-    Resolve(exports.NumericEntry,
-            ::GetProcAddress(library, MAKEINTRESOURCEA(kOrdinalNumericEntry)));
-    Resolve(exports.AlphaEntryNoKey,
-            ::GetProcAddress(library, MAKEINTRESOURCEA(kOrdinalAlphaEntryNoKey)));
-    Resolve(exports.NumericEntryNoKey,
-            ::GetProcAddress(library, MAKEINTRESOURCEA(kOrdinalNumericEntryNoKey)));
-    Resolve(exports.NumericEntryEx,
-            ::GetProcAddress(library, MAKEINTRESOURCEA(kOrdinalNumericEntryEx)));
-    Resolve(exports.AlphaEntryNoKeyEx,
-            ::GetProcAddress(library, MAKEINTRESOURCEA(kOrdinalAlphaEntryNoKeyEx)));
-    Resolve(exports.NumericEntryNoKeyEx,
-            ::GetProcAddress(library, MAKEINTRESOURCEA(kOrdinalNumericEntryNoKeyEx)));
+    exports = TolvarExportsOf(library);
 
     // The TAGLINK that Tolvar loaded, so that the host sets up the very store it reads.
     HMODULE taglink = ::GetModuleHandleA("TAGLINK.dll");

@@ -10,25 +10,7 @@
 #include "taglink_control.h"
 #include "tolvar.h"
 
-using NumericEntryFn = int(WINAPI*)(const char* tag, double low, double high, const char* prompt,
-                                    const char* cur, const char* min, const char* max,
-                                    const char* entry, const char* msg1, const char* msg2);
-using NumericEntryExFn = int(WINAPI*)(const char* tag, double low, double high, const char* prompt,
-                                      const char* cur, const char* min, const char* max,
-                                      const char* entry, const char* msg1, const char* msg2, int x,
-                                      int y);
-
-// An export the library does not have is null; the host then offers no button for it.
-struct TolvarExports {
-    PasteArgsFn PasteArgs;
-    NumericEntryFn NumericEntry;
-    AlphaEntryFn AlphaEntryNoKey;
-    NumericEntryFn NumericEntryNoKey;
-    NumericEntryExFn NumericEntryEx;
-    AlphaEntryExFn AlphaEntryNoKeyEx;
-    NumericEntryExFn NumericEntryNoKeyEx;
-};
-
+// The stand-in's control functions, with which the host sets up its tags.
 struct TagLinkControl {
     decltype(&TagLinkReset) Reset;
     decltype(&TagLinkAddTag) AddTag;
@@ -40,8 +22,9 @@ struct TagLinkControl {
     decltype(&TagLinkClearCallLog) ClearCallLog;
 };
 
-// Loads Tolvar.dll from the program's folder. On failure error says why and
-// false is returned.
+// Loads Tolvar.dll from the program's folder. An export the library does not
+// have is null; the host then offers no button for it. On failure error says
+// why and false is returned.
 bool LoadTolvar(TolvarExports& exports, TagLinkControl& tagLink, std::string& error);
 
 // The folder this program was started from, with a trailing backslash.

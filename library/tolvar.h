@@ -24,3 +24,29 @@ using NumericEntryExFn = int(WINAPI*)(const char* tag, double low, double high, 
                                       const char* cur, const char* min, const char* max,
                                       const char* entry, const char* msg1, const char* msg2, int x,
                                       int y);
+
+// The seven exports of a loaded Tolvar.dll, taken by ordinal as a host binds
+// them; one that the library lacks is null.
+struct TolvarExports {
+    PasteArgsFn PasteArgs;
+    NumericEntryFn NumericEntry;
+    AlphaEntryFn AlphaEntryNoKey;
+    NumericEntryFn NumericEntryNoKey;
+    NumericEntryExFn NumericEntryEx;
+    AlphaEntryExFn AlphaEntryNoKeyEx;
+    NumericEntryExFn NumericEntryNoKeyEx;
+};
+
+inline TolvarExports TolvarExportsOf(HMODULE library) {
+    // Through void(*)() so the compiler accepts the change of function type.
+    auto at = [library](int ordinal) {
+        return reinterpret_cast<void (*)()>(::GetProcAddress(library, MAKEINTRESOURCEA(ordinal)));
+    };
+    return {reinterpret_cast<PasteArgsFn>(at(kOrdinalPasteArgs)),
+            reinterpret_cast<NumericEntryFn>(at(kOrdinalNumericEntry)),
+            reinterpret_cast<AlphaEntryFn>(at(kOrdinalAlphaEntryNoKey)),
+            reinterpret_cast<NumericEntryFn>(at(kOrdinalNumericEntryNoKey)),
+            reinterpret_cast<NumericEntryExFn>(at(kOrdinalNumericEntryEx)),
+            reinterpret_cast<AlphaEntryExFn>(at(kOrdinalAlphaEntryNoKeyEx)),
+            reinterpret_cast<NumericEntryExFn>(at(kOrdinalNumericEntryNoKeyEx))};
+}

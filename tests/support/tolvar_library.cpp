@@ -14,10 +14,6 @@ template <class F> F ProcAs(FARPROC proc) {
     return reinterpret_cast<F>(reinterpret_cast<void (*)()>(proc));
 }
 
-FARPROC ByOrdinal(HMODULE module, int ordinal) {
-    return ::GetProcAddress(module, MAKEINTRESOURCEA(ordinal));
-}
-
 template <class F> F Control(const char* name) {
     HMODULE taglink = ::GetModuleHandleA("TAGLINK.dll");
     F function = taglink ? ProcAs<F>(::GetProcAddress(taglink, name)) : nullptr;
@@ -37,15 +33,7 @@ const TolvarLibrary& Tolvar() {
             std::fprintf(stderr, "cannot load Tolvar.dll: error %lu\n", ::GetLastError());
             std::abort();
         }
-        TolvarLibrary l{module,
-                        ProcAs<PasteArgsFn>(ByOrdinal(module, kOrdinalPasteArgs)),
-                        ProcAs<NumericEntryFn>(ByOrdinal(module, kOrdinalNumericEntry)),
-                        ProcAs<AlphaEntryFn>(ByOrdinal(module, kOrdinalAlphaEntryNoKey)),
-                        ProcAs<NumericEntryFn>(ByOrdinal(module, kOrdinalNumericEntryNoKey)),
-                        ProcAs<NumericEntryExFn>(ByOrdinal(module, kOrdinalNumericEntryEx)),
-                        ProcAs<AlphaEntryExFn>(ByOrdinal(module, kOrdinalAlphaEntryNoKeyEx)),
-                        ProcAs<NumericEntryExFn>(ByOrdinal(module, kOrdinalNumericEntryNoKeyEx))};
-        return l;
+        return TolvarLibrary{TolvarExportsOf(module), module};
     }();
     return library;
 }

@@ -8,23 +8,8 @@
 
 #include "tolvar.h"
 
-using NumericEntryFn = int(WINAPI*)(const char* tag, double low, double high, const char* prompt,
-                                    const char* cur, const char* min, const char* max,
-                                    const char* entry, const char* msg1, const char* msg2);
-using NumericEntryExFn = int(WINAPI*)(const char* tag, double low, double high, const char* prompt,
-                                      const char* cur, const char* min, const char* max,
-                                      const char* entry, const char* msg1, const char* msg2, int x,
-                                      int y);
-
-struct TolvarLibrary {
+struct TolvarLibrary : TolvarExports {
     HMODULE module;
-    PasteArgsFn PasteArgs;
-    NumericEntryFn NumericEntry;
-    AlphaEntryFn AlphaEntryNoKey;
-    NumericEntryFn NumericEntryNoKey;
-    NumericEntryExFn NumericEntryEx;
-    AlphaEntryExFn AlphaEntryNoKeyEx;
-    NumericEntryExFn NumericEntryNoKeyEx;
 };
 
 // Loaded once for the whole test program, as the host keeps it loaded.
