@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "entry_tag.h"
 #include "keypad_entry_dialog.h"
 #include "numeric_entry_dialog.h"
 #include "result_codes.h"
 #include "shared_state.h"
-#include "taglink.h"
 
 template <class Dialog>
 int RunNumericEntry(const char* tagName, double lowLimit, double highLimit, const char* prompt,
@@ -15,20 +15,10 @@ int RunNumericEntry(const char* tagName, double lowLimit, double highLimit, cons
     // Equal limits and a limit that is not a number fail this as well.
     if (!(highLimit > lowLimit))
         return kResultBadArguments;
-    TagSession session = OpenTagSession(0, 0);
-    if (!session)
-        return kResultNoSession;
-    TagHandle tag = FindTag(session, tagName);
-    if (!tag) {
-        CloseTagSession(session);
-        return kResultTagNotFound;
-    }
-    if (GetTagType(session, tag) == TAG_TYPE_MESSAGE) {
-        ReleaseTag(session, tag);
-        CloseTagSession(session);
-        return kResultWrongTagType;
-    }
-    double current = ReadTagReal(session, tag);
+    EntryTag entry;
+    if (int failure = OpenEntryTag(tagName, TagKind::kNumeric, entry))
+        return failure;
+    double current = ReadTagReal(entry.session, entry.tag);
 
     bool confirmed = false;
     double entered = 0.0;
@@ -42,9 +32,9 @@ int RunNumericEntry(const char* tagName, double lowLimit, double highLimit, cons
     }
     int result = kResultCancelled;
     if (confirmed)
-        result = WriteTagReal(session, tag, entered) ? kResultWritten : kResultWriteFailed;
-    ReleaseTag(session, tag);
-    CloseTagSession(session);
+        result =
+            WriteTagReal(entry.session, entry.tag, entered) ? kResultWritten : kResultWriteFailed;
+    CloseEntryTag(entry);
     return result;
 }
 

@@ -1,27 +1,17 @@
 #include "string_entry.h"
 
+#include "entry_tag.h"
 #include "result_codes.h"
 #include "shared_state.h"
 #include "string_entry_dialog.h"
-#include "taglink.h"
 
 int RunStringEntry(const char* tagName, const char* prompt) {
     if (!tagName)
         return kResultBadArguments;
-    TagSession session = OpenTagSession(0, 0);
-    if (!session)
-        return kResultNoSession;
-    TagHandle tag = FindTag(session, tagName);
-    if (!tag) {
-        CloseTagSession(session);
-        return kResultTagNotFound;
-    }
-    if (GetTagType(session, tag) != TAG_TYPE_MESSAGE) {
-        ReleaseTag(session, tag);
-        CloseTagSession(session);
-        return kResultWrongTagType;
-    }
-    ReadTagString(session, tag, g_valueBuffer, sizeof g_valueBuffer);
+    EntryTag entry;
+    if (int failure = OpenEntryTag(tagName, TagKind::kMessage, entry))
+        return failure;
+    ReadTagString(entry.session, entry.tag, g_valueBuffer, sizeof g_valueBuffer);
     g_valueBuffer[kValueBufferChars] = '\0';
 
     bool confirmed;
@@ -31,8 +21,8 @@ int RunStringEntry(const char* tagName, const char* prompt) {
     }
     int result = kResultCancelled;
     if (confirmed)
-        result = WriteTagString(session, tag, g_valueBuffer) ? kResultWritten : kResultWriteFailed;
-    ReleaseTag(session, tag);
-    CloseTagSession(session);
+        result = WriteTagString(entry.session, entry.tag, g_valueBuffer) ? kResultWritten
+                                                                         : kResultWriteFailed;
+    CloseEntryTag(entry);
     return result;
 }
