@@ -383,12 +383,8 @@ TEST_P(NumericEntry, ButtonsShowTheirSixtyFourByFortyImages) {
     const NumericVariant& v = GetParam();
     Enter(0, 100, [&](DialogDriver& d) {
         HWND dialog = WaitForNumericDialog(d, v);
-        for (int id : {IDOK, IDCANCEL}) {
-            RECT r;
-            ::GetWindowRect(::GetDlgItem(dialog, id), &r);
-            EXPECT_EQ(r.right - r.left, 64);
-            EXPECT_EQ(r.bottom - r.top, 40);
-        }
+        for (int id : {IDOK, IDCANCEL})
+            EXPECT_EQ(DialogDriver::ControlSize(dialog, id), std::make_pair(64, 40)) << id;
         DialogDriver::Click(dialog, IDCANCEL);
     });
 }

@@ -180,12 +180,8 @@ TEST_F(StringEntry, DialogIsCentredOrAtXYAndTopmost) {
 TEST_F(StringEntry, ButtonsShowTheirSixtyFourByFortyImages) {
     Enter("Message", "Prompt", [](DialogDriver& d) {
         HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
-        for (int id : {IDOK, IDCANCEL}) {
-            RECT r;
-            ::GetWindowRect(::GetDlgItem(dialog, id), &r);
-            EXPECT_EQ(r.right - r.left, 64);
-            EXPECT_EQ(r.bottom - r.top, 40);
-        }
+        for (int id : {IDOK, IDCANCEL})
+            EXPECT_EQ(DialogDriver::ControlSize(dialog, id), std::make_pair(64, 40)) << id;
         DialogDriver::Click(dialog, IDCANCEL);
     });
 }

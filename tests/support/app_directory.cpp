@@ -4,13 +4,17 @@
 
 #include <atomic>
 
-AppDirectory::AppDirectory() {
+std::string NewTempFolder(const char* prefix) {
     static std::atomic<int> counter{0};
     char temp[MAX_PATH];
     ::GetTempPathA(sizeof temp, temp);
-    m_path = std::string(temp) + "tolvar-test-" + std::to_string(::GetCurrentProcessId()) + "-" +
-             std::to_string(counter++);
-    ::CreateDirectoryA(m_path.c_str(), nullptr);
+    std::string path = std::string(temp) + prefix + std::to_string(::GetCurrentProcessId()) + "-" +
+                       std::to_string(counter++);
+    ::CreateDirectoryA(path.c_str(), nullptr);
+    return path;
+}
+
+AppDirectory::AppDirectory() : m_path(NewTempFolder("tolvar-test-")) {
     ::DeleteFileA(SettingsFile().c_str());
     SetApplicationDirectory(m_path.c_str());
 }

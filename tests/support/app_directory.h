@@ -21,5 +21,8 @@ class AppDirectory {
     std::string m_path;
 };
 
+// A new, empty folder in the temporary folder, named prefix and a number of its own.
+std::string NewTempFolder(const char* prefix);
+
 // Sets or (with a null value) removes the host's ApplicationDirectory entry.
 void SetApplicationDirectory(const char* path);

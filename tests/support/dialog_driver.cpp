@@ -127,6 +127,12 @@ void DialogDriver::SetText(HWND dialog, int controlId, const std::string& text) 
                    reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+std::pair<int, int> DialogDriver::ControlSize(HWND dialog, int controlId) {
+    RECT r{};
+    ::GetWindowRect(::GetDlgItem(dialog, controlId), &r);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
 void DialogDriver::Click(HWND dialog, int controlId) {
     ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED),
                    reinterpret_cast<LPARAM>(::GetDlgItem(dialog, controlId)));

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class DriveTimeout : public std::runtime_error {
@@ -36,6 +37,8 @@ class DialogDriver {
     static std::string Text(HWND dialog, int controlId);
     static std::string WindowText(HWND window);
     static void SetText(HWND dialog, int controlId, const std::string& text);
+    // Width and height in pixels of a control of the dialog.
+    static std::pair<int, int> ControlSize(HWND dialog, int controlId);
     // Posts a click of the button, as the dialog manager would send it.
     static void Click(HWND dialog, int controlId);
     static void PressKey(HWND window, WPARAM key);

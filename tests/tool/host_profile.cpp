@@ -1,17 +1,12 @@
 #include "host_profile.h"
 
+#include "app_directory.h"
+
 #include <windows.h>
 
-#include <atomic>
 #include <fstream>
 
-InstallDirectory::InstallDirectory() {
-    static std::atomic<int> counter{0};
-    char temp[MAX_PATH];
-    ::GetTempPathA(sizeof temp, temp);
-    m_path = std::string(temp) + "varnel-install-" + std::to_string(::GetCurrentProcessId()) + "-" +
-             std::to_string(counter++);
-    ::CreateDirectoryA(m_path.c_str(), nullptr);
+InstallDirectory::InstallDirectory() : m_path(NewTempFolder("varnel-install-")) {
     SetInstallDirectory(m_path.c_str());
 }
 

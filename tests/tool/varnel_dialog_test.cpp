@@ -467,12 +467,8 @@ TEST_F(Varnel, SystemMenuHasTheAboutItemWithItsMnemonic) {
 TEST_F(Varnel, ButtonsAreAsLargeAsTheirImagesAndSelectFontHasTheFirstFocus) {
     VarnelProcess varnel;
     HWND dialog = varnel.MainDialog();
-    for (int id : {IDOK, IDCANCEL, IDHELP}) {
-        RECT r{};
-        ::GetWindowRect(::GetDlgItem(dialog, id), &r);
-        EXPECT_EQ(r.right - r.left, 64) << id;
-        EXPECT_EQ(r.bottom - r.top, 40) << id;
-    }
+    for (int id : {IDOK, IDCANCEL, IDHELP})
+        EXPECT_EQ(DialogDriver::ControlSize(dialog, id), std::make_pair(64, 40)) << id;
     EXPECT_TRUE(::GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_APPWINDOW);
     // The read-only fields take no tab stop: "Select Font" has the focus first.
     GUITHREADINFO thread{};
