@@ -1,19 +1,26 @@
-// Time from an entry export's call until its dialog is initialised and
-// visible, against a bare dialog of the same template that does no font work.
-// The message dialog is timed from the OK of a numeric dialog holding no number
-// until the message is visible, against a bare dialog of its template opened
-// from a bare numeric dialog. Prints the medians and their ratio; no pass or fail.
+// Time from an entry export's call until its dialog shows, against two dialogs
+// of the same template: a bare one that does nothing, and the floor, which has
+// the entry font in its template, shows the same texts and button images and
+// is placed in one call. The message dialog is timed from the OK of a numeric
+// dialog holding no number until the message shows. Prints the medians and
+// their ratios; no pass or fail.
+//
+// Nothing watches every message, which would slow down exactly the messages
+// that the dialogs cost: a creation hook that ends at the first dialog window
+// subclasses that one window, which stamps the time when it is shown.
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <functional>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "app_directory.h"
+#include "floor_dialog.h"
 #include "resource.h"
 #include "tolvar_library.h"
 
@@ -21,65 +28,152 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-Clock::time_point g_start;
-Clock::time_point g_shown;
-bool g_seen = false;
-// Whether the timing starts at the OK of a numeric dialog, whose failure then
-// opens the dialog that is timed.
-bool g_timeFromOk = false;
-HWND g_numericDialog = nullptr;
-HWND g_messageDialog = nullptr;
+// One opening: the dialog being watched, and the times taken.
+struct Watch {
+    // Whether the timed dialog opens from the OK of a numeric dialog, and that
+    // numeric dialog once it shows.
+    bool fromOk = false;
+    HWND numeric = nullptr;
+    HHOOK creationHook = nullptr;
+    // The procedure of the one dialog subclassed at a time.
+    WNDPROC original = nullptr;
+    bool dialogShown = false;
+    Clock::time_point start;
+    Clock::time_point shown;
+    bool seen = false;
+    // When set, what the timed dialog shows is read into look.
+    const std::vector<int>* lookControls = nullptr;
+    DialogLook* look = nullptr;
+};
 
-bool IsDialog(HWND window) {
-    char className[16] = "";
-    ::GetClassNameA(window, className, sizeof className);
-    return std::string(className) == "#32770";
-}
+Watch g_watch;
 
 void Click(HWND dialog, int id) {
-    ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
 }
 
-// Runs on the dialog's own thread right after a window has handled a message:
-// the dialog being timed stamps the time when it shows and is asked to close.
-LRESULT CALLBACK OnMessageDone(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* done = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (code != HC_ACTION)
-        return ::CallNextHookEx(nullptr, code, wParam, lParam);
-    if (!g_seen && done->message == WM_SHOWWINDOW && done->wParam && IsDialog(done->hwnd)) {
-        if (g_timeFromOk && !g_numericDialog) {
-            g_numericDialog = done->hwnd;
-            ::SetDlgItemTextA(done->hwnd, IDC_NUM_ENTRY, "no number");
-            Click(done->hwnd, IDOK);
-        } else {
-            g_shown = Clock::now();
-            g_seen = true;
-            g_messageDialog = done->hwnd;
-            Click(done->hwnd, IDCANCEL);
-        }
+bool IsDialog(HWND window) {
+    wchar_t className[16] = L"";
+    ::GetClassNameW(window, className, 16);
+    return std::wcscmp(className, L"#32770") == 0;
+}
+
+// Under Wine WM_SHOWWINDOW comes first, before the frame is drawn; the
+// WM_WINDOWPOSCHANGED that carries SWP_SHOWWINDOW follows once it is.
+bool Shows(UINT message, WPARAM wParam, LPARAM lParam) {
+    return (message == WM_SHOWWINDOW && wParam) ||
+           (message == WM_WINDOWPOSCHANGED &&
+            (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW));
+}
+
+LRESULT CALLBACK WatchedDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Wide, so that it serves ANSI and Unicode dialogs alike: an ANSI dialog's own
+// procedure still gets its messages translated back.
+void Subclass(HWND dialog) {
+    g_watch.dialogShown = false;
+    g_watch.original = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchedDialogProc)));
+}
+
+void Unsubclass(HWND dialog) {
+    ::SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_watch.original));
+}
+
+LRESULT CALLBACK OnWindowCreation(int code, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = ::CallNextHookEx(nullptr, code, wParam, lParam);
+    auto window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_CREATEWND && IsDialog(window)) {
+        ::UnhookWindowsHookEx(g_watch.creationHook);
+        g_watch.creationHook = nullptr;
+        Subclass(window);
     }
-    // The numeric dialog is closed once its message is gone.
-    if (done->message == WM_DESTROY && done->hwnd == g_messageDialog && g_numericDialog)
-        Click(g_numericDialog, IDCANCEL);
-    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    return result;
 }
 
-// Stamps the start when the numeric dialog's loop takes the OK click.
-LRESULT CALLBACK OnGetMessage(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* msg = reinterpret_cast<const MSG*>(lParam);
-    if (code == HC_ACTION && wParam == PM_REMOVE && g_timeFromOk && msg->hwnd == g_numericDialog &&
-        msg->message == WM_COMMAND && LOWORD(msg->wParam) == IDOK)
-        g_start = Clock::now();
-    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+void WatchNextDialog() {
+    g_watch.creationHook =
+        ::SetWindowsHookExW(WH_CBT, &OnWindowCreation, nullptr, ::GetCurrentThreadId());
 }
 
-HMODULE g_templates = nullptr;
+void OnDialogShown(HWND dialog) {
+    if (g_watch.fromOk && !g_watch.numeric) {
+        g_watch.numeric = dialog;
+        ::SetDlgItemTextW(dialog, IDC_NUM_ENTRY, L"no number");
+        Click(dialog, IDOK);
+        return;
+    }
+    g_watch.shown = Clock::now();
+    g_watch.seen = true;
+    Unsubclass(dialog);
+    if (g_watch.look)
+        *g_watch.look = ReadDialogLook(dialog, *g_watch.lookControls);
+    Click(dialog, IDCANCEL);
+    // The message dialog's own loop ends at its cancel, before the numeric
+    // dialog under it takes this one.
+    if (g_watch.numeric)
+        Click(g_watch.numeric, IDCANCEL);
+}
+
+void OnNumericOk(HWND numeric) {
+    Unsubclass(numeric);
+    // Drawn first, as it is long before an operator presses OK: its painting
+    // is not part of the message's cost.
+    ::UpdateWindow(numeric);
+    WatchNextDialog();
+    g_watch.start = Clock::now();
+}
+
+LRESULT CALLBACK WatchedDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    WNDPROC original = g_watch.original;
+    if (!g_watch.dialogShown && Shows(message, wParam, lParam)) {
+        g_watch.dialogShown = true;
+        OnDialogShown(dialog);
+    } else if (dialog == g_watch.numeric && message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+        OnNumericOk(dialog);
+    }
+    return ::CallWindowProcW(original, dialog, message, wParam, lParam);
+}
+
+// Runs one opening; when look is given, what the timed dialog shows of the
+// controls is read into it.
+double OpeningMs(bool fromOk, const std::function<void()>& open,
+                 const std::vector<int>* lookControls = nullptr, DialogLook* look = nullptr) {
+    g_watch = Watch{};
+    g_watch.fromOk = fromOk;
+    g_watch.lookControls = lookControls;
+    g_watch.look = look;
+    WatchNextDialog();
+    g_watch.start = Clock::now();
+    open();
+    if (!g_watch.seen) {
+        std::fprintf(stderr, "no dialog was shown\n");
+        std::exit(1);
+    }
+    return std::chrono::duration<double, std::milli>(g_watch.shown - g_watch.start).count();
+}
+
+DialogLook LookOfOpening(bool fromOk, const std::function<void()>& open,
+                         const std::vector<int>& controls) {
+    DialogLook look{};
+    OpeningMs(fromOk, open, &controls, &look);
+    return look;
+}
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+}
+
+// What the bare numeric dialog opens when OK is pressed in it.
+std::function<void(HWND)> g_openOnOk;
 
 INT_PTR CALLBACK BareProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG)
         return TRUE;
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-        ::DialogBoxParamA(g_templates, MAKEINTRESOURCEA(IDD_MESSAGE), dialog, &BareProc, 0);
+        g_openOnOk(dialog);
         return TRUE;
     }
     if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
@@ -89,32 +183,68 @@ INT_PTR CALLBACK BareProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     return FALSE;
 }
 
-double OpeningMs(const std::function<void()>& open) {
-    g_seen = false;
-    g_numericDialog = nullptr;
-    g_messageDialog = nullptr;
-    g_start = Clock::now();
-    open();
-    if (!g_seen) {
-        std::fprintf(stderr, "no dialog was shown\n");
-        std::exit(1);
-    }
-    return std::chrono::duration<double, std::milli>(g_shown - g_start).count();
+void OpenBare(HMODULE library, int templateId, HWND owner) {
+    ::DialogBoxParamA(library, MAKEINTRESOURCEA(templateId), owner, &BareProc, 0);
 }
 
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    size_t n = times.size();
-    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-}
+const ButtonImages kOkImages = {IDOK, L"OKUP", L"OKDOWN", L"OKFOCUS"};
+const ButtonImages kCancelImages = {IDCANCEL, L"CANCELUP", L"CANCELDOWN", L"CANCELFOCUS"};
 
 struct Row {
     const char* name;
     int templateId;
     std::function<void()> call;
-    // The bare dialog opened first, from whose OK the timed one opens.
-    int outerTemplateId = 0;
+    // The controls whose texts the library fills.
+    std::vector<int> texts;
+    Placement placement;
+    std::vector<ButtonImages> buttons;
+    // Whether the dialog opens from the OK of a numeric dialog.
+    bool fromOk = false;
 };
+
+// The message dialog of the bare and of the floor row opens from the OK of a
+// bare numeric dialog.
+void OpenBareDialog(HMODULE library, const Row& row) {
+    if (!row.fromOk) {
+        OpenBare(library, row.templateId, nullptr);
+        return;
+    }
+    g_openOnOk = [&](HWND owner) { OpenBare(library, row.templateId, owner); };
+    OpenBare(library, IDD_NUMERIC_ENTRY, nullptr);
+}
+
+void OpenFloorDialog(HMODULE library, const Row& row, FloorDialog& floor) {
+    if (!row.fromOk) {
+        floor.Open(nullptr);
+        return;
+    }
+    g_openOnOk = [&](HWND owner) { floor.Open(owner); };
+    OpenBare(library, IDD_NUMERIC_ENTRY, nullptr);
+}
+
+struct Figures {
+    double bare;
+    double floor;
+    double library;
+};
+
+Figures Measure(HMODULE library, const Row& row, FloorDialog& floor, int runs) {
+    std::vector<double> bareTimes, floorTimes, libraryTimes;
+    // The first openings carry first-use costs and stay out of the figures;
+    // the three alternate so that a change of load on the machine weighs on
+    // all alike.
+    for (int i = -3; i < runs; ++i) {
+        double bareTime = OpeningMs(row.fromOk, [&] { OpenBareDialog(library, row); });
+        double floorTime = OpeningMs(row.fromOk, [&] { OpenFloorDialog(library, row, floor); });
+        double libraryTime = OpeningMs(row.fromOk, row.call);
+        if (i >= 0) {
+            bareTimes.push_back(bareTime);
+            floorTimes.push_back(floorTime);
+            libraryTimes.push_back(libraryTime);
+        }
+    }
+    return {Median(bareTimes), Median(floorTimes), Median(libraryTimes)};
+}
 
 } // namespace
 
@@ -123,10 +253,6 @@ int main(int argc, char** argv) {
     char previous[255] = "";
     bool hadDirectory =
         ::GetProfileStringA("Orvane", "ApplicationDirectory", "", previous, sizeof previous) > 0;
-    HHOOK hook =
-        ::SetWindowsHookExA(WH_CALLWNDPROCRET, &OnMessageDone, nullptr, ::GetCurrentThreadId());
-    HHOOK getHook =
-        ::SetWindowsHookExA(WH_GETMESSAGE, &OnGetMessage, nullptr, ::GetCurrentThreadId());
     {
         AppDirectory app;
         app.SetSetting("FaceName", "DejaVu Sans");
@@ -135,58 +261,80 @@ int main(int argc, char** argv) {
         TagLink::AddTag("Message", 4, 0, "text");
         TagLink::AddTag("Level", 1, 5.0);
         const TolvarLibrary& lib = Tolvar();
+        auto numericEntryNoKey = [&] {
+            lib.NumericEntryNoKey("Level", 0, 10, "Level?", "Now", "Min", "Max", "New",
+                                  "Out of range", "Not a number");
+        };
         const Row rows[] = {
-            {"AlphaEntryNoKey", IDD_STRING_ENTRY,
-             [&] { lib.AlphaEntryNoKey("Message", "Prompt"); }},
-            {"NumericEntryNoKey", IDD_NUMERIC_ENTRY,
-             [&] {
-                 lib.NumericEntryNoKey("Level", 0, 10, "Level?", "Now", "Min", "Max", "New",
-                                       "Out of range", "Not a number");
-             }},
-            {"NumericEntry", IDD_KEYPAD_ENTRY,
+            {"AlphaEntryNoKey",
+             IDD_STRING_ENTRY,
+             [&] { lib.AlphaEntryNoKey("Message", "Prompt"); },
+             {IDC_STRING_PROMPT, IDC_STRING_ENTRY},
+             Placement::kTopmostCentred,
+             {kOkImages, kCancelImages}},
+            {"NumericEntryNoKey",
+             IDD_NUMERIC_ENTRY,
+             numericEntryNoKey,
+             {IDC_NUM_PROMPT, IDC_NUM_CUR_LABEL, IDC_NUM_CUR_VALUE, IDC_NUM_MIN_LABEL,
+              IDC_NUM_MIN_VALUE, IDC_NUM_MAX_LABEL, IDC_NUM_MAX_VALUE, IDC_NUM_NEW_LABEL,
+              IDC_NUM_ENTRY},
+             Placement::kTopmostCentred,
+             {kOkImages, kCancelImages}},
+            {"NumericEntry",
+             IDD_KEYPAD_ENTRY,
              [&] {
                  lib.NumericEntry("Level", 0, 10, "Level?", "Now", "Min", "Max", "New",
                                   "Out of range", "Not a number");
-             }},
-            {"message after OK", IDD_MESSAGE,
-             [&] {
-                 lib.NumericEntryNoKey("Level", 0, 10, "Level?", "Now", "Min", "Max", "New",
-                                       "Out of range", "Not a number");
              },
-             IDD_NUMERIC_ENTRY},
+             {IDC_KEY_PROMPT, IDC_KEY_CUR_LABEL, IDC_KEY_CUR_VALUE, IDC_KEY_MIN_LABEL,
+              IDC_KEY_MIN_VALUE, IDC_KEY_MAX_LABEL, IDC_KEY_MAX_VALUE, IDC_KEY_NEW_LABEL,
+              IDC_KEY_ENTRY},
+             Placement::kTopmostCentred,
+             {kOkImages, kCancelImages}},
+            {"message after OK",
+             IDD_MESSAGE,
+             numericEntryNoKey,
+             {IDC_MESSAGE_TEXT},
+             Placement::kCentred,
+             {kOkImages},
+             true},
         };
-        g_templates = lib.module;
-        std::printf("Dialogs: median of %d openings, from the call (the message: from the OK)\n"
-                    "until the dialog is visible; bare: the same template, no font work, no tags\n",
+        std::printf("Dialogs: median of %d openings, from the call (the message: from the OK of a\n"
+                    "numeric dialog holding no number) until the dialog shows (WM_SHOWWINDOW).\n"
+                    "bare: the library's template, a dialog procedure that does nothing;\n"
+                    "floor: the template with the entry font in it, the same texts and button\n"
+                    "images, topmost (not the message) and centred in one SetWindowPos\n"
+                    "                     template  bare ms  floor ms  library ms   library/bare"
+                    "         library/floor\n",
                     runs);
+        // Shown after the figures: what the floor shows against the library.
+        std::vector<std::pair<DialogLook, DialogLook>> looks;
+        std::vector<WORD> floorPoints;
         for (const Row& row : rows) {
-            g_timeFromOk = row.outerTemplateId != 0;
-            int bareTemplate = g_timeFromOk ? row.outerTemplateId : row.templateId;
-            auto bare = [&] {
-                ::DialogBoxParamA(lib.module, MAKEINTRESOURCEA(bareTemplate), nullptr, &BareProc,
-                                  0);
-            };
-            std::vector<double> bareTimes, libraryTimes;
-            // The first openings carry first-use costs and stay out of the
-            // figures; the two alternate so that a change of load on the
-            // machine weighs on both alike.
-            for (int i = -3; i < runs; ++i) {
-                double bareTime = OpeningMs(bare);
-                double libraryTime = OpeningMs(row.call);
-                if (i >= 0) {
-                    bareTimes.push_back(bareTime);
-                    libraryTimes.push_back(libraryTime);
-                }
-            }
-            double bareMs = Median(bareTimes);
-            double exportMs = Median(libraryTimes);
-            std::printf("  %-18s template %d: bare %6.2f ms, library %6.2f ms, ratio %.2f "
-                        "(goal <= 1.3)\n",
-                        row.name, row.templateId, bareMs, exportMs, exportMs / bareMs);
+            // The library's dialog is read once for the floor to copy.
+            DialogLook look = LookOfOpening(row.fromOk, row.call, row.texts);
+            FloorDialog floor(lib.module, row.templateId, look, row.placement, row.buttons);
+            DialogLook floorLook = LookOfOpening(
+                row.fromOk, [&] { OpenFloorDialog(lib.module, row, floor); }, row.texts);
+            looks.emplace_back(look, floorLook);
+            floorPoints.push_back(floor.PointSize());
+            Figures f = Measure(lib.module, row, floor, runs);
+            std::printf("  %-18s  %8d  %7.2f  %8.2f  %10.2f   %4.2f (goal <= 1.3)   %4.2f (goal <= "
+                        "1.1)\n",
+                        row.name, row.templateId, f.bare, f.floor, f.library, f.library / f.bare,
+                        f.library / f.floor);
+        }
+        std::printf("Font of the first text (WM_GETFONT, GetObject): library / floor\n");
+        for (size_t i = 0; i < looks.size(); ++i) {
+            const auto& [library, floor] = looks[i];
+            const LOGFONTW& l = library.font;
+            const LOGFONTW& f = floor.font;
+            std::printf("  %-18s  \"%ls\" height %ld / \"%ls\" height %ld (template %u pt); "
+                        "%s texts\n",
+                        rows[i].name, l.lfFaceName, l.lfHeight, f.lfFaceName, f.lfHeight,
+                        floorPoints[i], library.texts == floor.texts ? "same" : "different");
         }
     }
-    ::UnhookWindowsHookEx(getHook);
-    ::UnhookWindowsHookEx(hook);
     SetApplicationDirectory(hadDirectory ? previous : nullptr);
     return 0;
 }
