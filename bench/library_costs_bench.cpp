@@ -59,15 +59,14 @@ std::string ProgramDirectory() {
     return directory.substr(0, directory.find_last_of('\\') + 1);
 }
 
-void PrintSize(const std::string& directory, const char* file) {
+void PrintSize(const std::string& directory, const char* file, const char* goal) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!::GetFileAttributesExA((directory + file).c_str(), GetFileExInfoStandard, &data)) {
         std::printf("  %-12s missing\n", file);
         return;
     }
     double kib = static_cast<double>(data.nFileSizeLow) / 1024;
-    std::printf("  %-12s %8lu bytes = %6.1f KiB   goal: well under 300 KiB\n", file,
-                data.nFileSizeLow, kib);
+    std::printf("  %-12s %8lu bytes = %6.1f KiB   goal %s\n", file, data.nFileSizeLow, kib, goal);
 }
 
 // Before anything else has loaded the library, so that each round really maps
@@ -153,8 +152,8 @@ int main() {
     MeasurePasteArgs(Tolvar());
     std::printf("Sizes (C++ runtime linked in)\n");
     const std::string directory = ProgramDirectory();
-    PrintSize(directory, "Tolvar.dll");
-    PrintSize(directory, "Varnel.exe");
+    PrintSize(directory, "Tolvar.dll", "< 80 KiB (at most 100 KiB)");
+    PrintSize(directory, "Varnel.exe", "< 64 KiB (at most 100 KiB)");
     SetApplicationDirectory(hadDirectory ? previous : nullptr);
     return 0;
 }
