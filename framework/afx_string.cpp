@@ -1,40 +1,113 @@
 #include "afx_string.h"
 
-#include <cctype>
+#include <cstring>
+#include <utility>
 
-namespace {
-bool IsBlank(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
+#include "blank_text.h"
+#include "memory.h"
+
+CString::~CString() {
+    AfxFree(m_data);
 }
-} // namespace
 
-CString& CString::operator=(const char* text) {
-    m_text = text ? text : "";
+CString::CString(CString&& other) noexcept
+    : m_data(std::exchange(other.m_data, nullptr)), m_length(std::exchange(other.m_length, 0)),
+      m_capacity(std::exchange(other.m_capacity, 0)) {}
+
+CString& CString::operator=(CString&& other) noexcept {
+    std::swap(m_data, other.m_data);
+    std::swap(m_length, other.m_length);
+    std::swap(m_capacity, other.m_capacity);
     return *this;
 }
 
-CString& CString::operator+=(const char* text) {
-    if (text)
-        m_text += text;
-    return *this;
+bool CString::Reserve(size_t length) {
+    if (length <= m_capacity && m_data)
+        return true;
+    if (length + 1 == 0)
+        return false;
+    auto* data = static_cast<char*>(AfxAllocate(length + 1));
+    if (!data)
+        return false;
+    std::memcpy(data, GetString(), m_length + 1);
+    AfxFree(m_data);
+    m_data = data;
+    m_capacity = length;
+    return true;
 }
 
-CString operator+(const CString& a, const char* b) {
-    CString result(a);
-    result += b;
-    return result;
+bool CString::Set(const char* text) {
+    return Set(text, text ? std::strlen(text) : 0);
+}
+
+bool CString::Set(const char* text, size_t length) {
+    if (!text)
+        length = 0;
+    if (length == 0) {
+        Empty();
+        return true;
+    }
+    // text may lie inside this string: copy before the old buffer goes.
+    if (length > m_capacity || !m_data) {
+        auto* data = static_cast<char*>(AfxAllocate(length + 1));
+        if (!data)
+            return false;
+        std::memcpy(data, text, length);
+        AfxFree(m_data);
+        m_data = data;
+        m_capacity = length;
+    } else {
+        std::memmove(m_data, text, length);
+    }
+    m_data[length] = '\0';
+    m_length = length;
+    return true;
+}
+
+bool CString::Insert(size_t at, const char* text) {
+    size_t added = text ? std::strlen(text) : 0;
+    if (at > m_length)
+        at = m_length;
+    if (added == 0)
+        return true;
+    if (added > static_cast<size_t>(-1) / 2 - m_length || !Reserve(m_length + added))
+        return false;
+    std::memmove(m_data + at + added, m_data + at, m_length - at + 1);
+    std::memcpy(m_data + at, text, added);
+    m_length += added;
+    return true;
+}
+
+void CString::Empty() {
+    m_length = 0;
+    if (m_data)
+        m_data[0] = '\0';
 }
 
 void CString::TrimLeft() {
-    size_t first = 0;
-    while (first < m_text.size() && IsBlank(m_text[first]))
-        ++first;
-    m_text.erase(0, first);
+    size_t first = TrimmedSpan(GetString(), m_length).first;
+    if (first == 0)
+        return;
+    std::memmove(m_data, m_data + first, m_length - first + 1);
+    m_length -= first;
 }
 
 void CString::TrimRight() {
-    size_t end = m_text.size();
-    while (end > 0 && IsBlank(m_text[end - 1]))
-        --end;
-    m_text.erase(end);
+    TextSpan span = TrimmedSpan(GetString(), m_length);
+    size_t end = span.length ? span.first + span.length : 0;
+    if (end == m_length)
+        return;
+    m_data[end] = '\0';
+    m_length = end;
+}
+
+char* CString::GetBuffer(size_t length) {
+    return Reserve(length) ? m_data : nullptr;
+}
+
+void CString::ReleaseBuffer(size_t length) {
+    if (!m_data)
+        return;
+    m_length = length <= m_capacity ? length : m_capacity;
+    m_data[m_length] = '\0';
 }

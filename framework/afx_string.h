@@ -1,32 +1,43 @@
-// CString: the small 8-bit string type of our dialog framework.
+// CString: the 8-bit string type of our dialog framework. Whatever would need
+// more memory than can be had returns false and leaves the text as it was.
 #pragma once
 
-#include <string>
+#include <cstddef>
 
 class CString {
   public:
     CString() = default;
+    ~CString();
+    CString(const CString&) = delete;
+    CString& operator=(const CString&) = delete;
+    CString(CString&& other) noexcept;
+    CString& operator=(CString&& other) noexcept;
+
     // A null pointer reads as the empty text, so no caller can crash us with one.
-    CString(const char* text) : m_text(text ? text : "") {}
-    CString(const std::string& text) : m_text(text) {}
+    [[nodiscard]] bool Set(const char* text);
+    [[nodiscard]] bool Set(const char* text, size_t length);
+    [[nodiscard]] bool Insert(size_t at, const char* text);
 
-    operator const char*() const { return m_text.c_str(); }
-    const char* GetString() const { return m_text.c_str(); }
-    int GetLength() const { return static_cast<int>(m_text.size()); }
-    bool IsEmpty() const { return m_text.empty(); }
-    void Empty() { m_text.clear(); }
+    operator const char*() const { return GetString(); }
+    const char* GetString() const { return m_data ? m_data : ""; }
+    int GetLength() const { return static_cast<int>(m_length); }
+    bool IsEmpty() const { return m_length == 0; }
+    void Empty();
+    char operator[](int index) const { return GetString()[index]; }
 
-    CString& operator=(const char* text);
-    CString& operator+=(const char* text);
-    friend CString operator+(const CString& a, const char* b);
-    bool operator==(const char* other) const { return m_text == (other ? other : ""); }
-
-    // White space as isspace() sees it in the C locale.
+    // White space as isspace() sees it in the C locale, whatever the process's locale.
     void TrimLeft();
     void TrimRight();
 
-    char operator[](int index) const { return m_text[static_cast<size_t>(index)]; }
+    // Room for length characters and a terminator for a callee to fill, then
+    // ReleaseBuffer with the length it wrote; null when memory runs out.
+    char* GetBuffer(size_t length);
+    void ReleaseBuffer(size_t length);
 
   private:
-    std::string m_text;
+    bool Reserve(size_t length);
+
+    char* m_data = nullptr;
+    size_t m_length = 0;
+    size_t m_capacity = 0; // characters, without the terminator
 };

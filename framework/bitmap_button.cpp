@@ -1,11 +1,16 @@
 #include "bitmap_button.h"
 
+#include <initializer_list>
+
 #include "dialog.h"
+#include "fault_points.h"
 #include "module_state.h"
 
 namespace {
 HBITMAP LoadNamedBitmap(const char* name) {
-    return name ? ::LoadBitmapA(AfxGetResourceHandle(), name) : nullptr;
+    if (!name || FaultInjected(FaultPoint::kBitmap))
+        return nullptr;
+    return ::LoadBitmapA(AfxGetResourceHandle(), name);
 }
 } // namespace
 
@@ -29,11 +34,11 @@ BOOL CBitmapButton::LoadBitmaps(const char* up, const char* down, const char* fo
     return m_up && (m_down || !down) && (m_focus || !focus);
 }
 
-BOOL CBitmapButton::SubclassDlgItem(UINT id, CDialog* parent) {
+BOOL CBitmapButton::BindToDlgItem(UINT id, CDialog* parent) {
     HWND button = ::GetDlgItem(parent->m_hWnd, static_cast<int>(id));
     if (!button)
         return FALSE;
-    parent->AttachControl(*this, button);
+    parent->BindControl(*this, button);
     return TRUE;
 }
 

@@ -14,10 +14,11 @@ class CBitmapButton : public CWnd {
     ~CBitmapButton() override;
 
     // Looks the bitmaps up by name in the current module's resources, without
-    // regard to case. A null name means no image for that state.
+    // regard to case. A null name means no image for that state. FALSE when
+    // an image that was asked for cannot be had.
     BOOL LoadBitmaps(const char* up, const char* down = nullptr, const char* focus = nullptr);
     // Binds the object to a button of the dialog, whose drawing it then does.
-    BOOL SubclassDlgItem(UINT id, CDialog* parent);
+    BOOL BindToDlgItem(UINT id, CDialog* parent);
     // Makes the button as large as its up image.
     void SizeToContent() const;
 

@@ -5,15 +5,14 @@
 
 class CComboBox : public CWnd {
   public:
-    int AddString(const char* text) const {
-        return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+    int AddString(const wchar_t* text) const {
+        return static_cast<int>(Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
     }
-    int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
-    int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
-    int SetCurSel(int index) const { return static_cast<int>(SendMessage(CB_SETCURSEL, index)); }
+    int GetCount() const { return static_cast<int>(Send(CB_GETCOUNT)); }
+    int GetCurSel() const { return static_cast<int>(Send(CB_GETCURSEL)); }
+    int SetCurSel(int index) const { return static_cast<int>(Send(CB_SETCURSEL, index)); }
     // First entry from the top that begins with text, ignoring case; CB_ERR if none.
-    int SelectString(int startAfter, const char* text) const {
-        return static_cast<int>(
-            SendMessage(CB_SELECTSTRING, startAfter, reinterpret_cast<LPARAM>(text)));
+    int SelectString(int startAfter, const wchar_t* text) const {
+        return static_cast<int>(Send(CB_SELECTSTRING, startAfter, reinterpret_cast<LPARAM>(text)));
     }
 };

@@ -1,21 +1,60 @@
 #include "dialog.h"
 
 #include "data_exchange.h"
+#include "fault_points.h"
 #include "module_state.h"
 #include "win_app.h"
 
 namespace {
-// The dialog whose window is being created on this thread: its first messages
-// (WM_SETFONT among them) arrive before WM_INITDIALOG carries the pointer.
-thread_local CDialog* t_dialogInCreation = nullptr;
-// The innermost dialog whose modal loop runs on this thread.
-thread_local CDialog* t_runningModal = nullptr;
+
+// The framework's dialogs run on the one user-interface thread of their
+// program or of the host, so plain statics do.
+// The dialog whose window is being created: its first messages (WM_SETFONT
+// among them) arrive before WM_INITDIALOG carries the pointer.
+CDialog* g_dialogInCreation = nullptr;
+// The innermost dialog whose modal loop runs.
+CDialog* g_runningModal = nullptr;
+
+// Makes a dialog the one in creation and the innermost modal one for the
+// length of its modal run, and puts back the outer ones however it ends.
+class ModalScope {
+  public:
+    explicit ModalScope(CDialog* dialog)
+        : m_outerCreation(g_dialogInCreation), m_outerModal(g_runningModal) {
+        g_dialogInCreation = dialog;
+        g_runningModal = dialog;
+    }
+    ~ModalScope() {
+        g_dialogInCreation = m_outerCreation;
+        g_runningModal = m_outerModal;
+    }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+  private:
+    CDialog* m_outerCreation;
+    CDialog* m_outerModal;
+};
+
+// Hands a font to OnSetFont as a CFont without taking it over.
+class BorrowedFont {
+  public:
+    explicit BorrowedFont(HFONT font) { m_font.Attach(font); }
+    ~BorrowedFont() { m_font.Detach(); }
+    BorrowedFont(const BorrowedFont&) = delete;
+    BorrowedFont& operator=(const BorrowedFont&) = delete;
+    CFont* Get() { return &m_font; }
+
+  private:
+    CFont m_font;
+};
+
 } // namespace
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParent(parent) {}
 
 const CDialog* CDialog::InnermostModal() {
-    return t_runningModal;
+    return g_runningModal;
 }
 
 const MessageMap* CDialog::GetThisMessageMap() {
@@ -24,33 +63,38 @@ const MessageMap* CDialog::GetThisMessageMap() {
 }
 
 INT_PTR CDialog::DoModal() {
+    if (m_bFailed || FaultInjected(FaultPoint::kDialog))
+        return -1;
     // Without a parent, a dialog opened from another's modal loop is owned by
     // that one: it stays above it and the other takes no input meanwhile.
     HWND parent = m_pParent ? m_pParent->m_hWnd : nullptr;
-    if (!parent && t_runningModal)
-        parent = t_runningModal->m_hWnd;
-    CDialog* outerCreation = t_dialogInCreation;
-    CDialog* outerModal = t_runningModal;
-    t_dialogInCreation = this;
-    t_runningModal = this;
-    INT_PTR result =
-        ::DialogBoxParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_templateId), parent,
-                          &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
-    t_dialogInCreation = outerCreation;
-    t_runningModal = outerModal;
-    DetachControls();
+    if (!parent && g_runningModal)
+        parent = g_runningModal->m_hWnd;
+    INT_PTR result;
+    {
+        ModalScope scope(this);
+        result = ::DialogBoxParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_templateId), parent,
+                                   &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    }
+    UnbindControls();
     m_hWnd = nullptr;
-    return result;
+    return m_bFailed ? -1 : result;
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {
     CDataExchange dx(this, saveAndValidate);
     DoDataExchange(&dx);
-    return TRUE;
+    return dx.m_bFailed ? FALSE : TRUE;
 }
 
 void CDialog::EndDialog(int result) {
     ::EndDialog(m_hWnd, result);
+}
+
+void CDialog::Fail() {
+    m_bFailed = true;
+    if (m_hWnd)
+        ::EndDialog(m_hWnd, -1);
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -69,33 +113,31 @@ void CDialog::OnCancel() {
 }
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(hwnd, DWLP_USER));
-    if (!dialog && t_dialogInCreation) {
-        dialog = t_dialogInCreation;
-        t_dialogInCreation = nullptr;
+    auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(hwnd, DWLP_USER));
+    if (!dialog && g_dialogInCreation) {
+        dialog = g_dialogInCreation;
+        g_dialogInCreation = nullptr;
         dialog->m_hWnd = hwnd;
-        ::SetWindowLongPtrA(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
+        ::SetWindowLongPtrW(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
     }
     if (!dialog)
         return FALSE;
     INT_PTR result = dialog->HandleMessage(message, wParam, lParam);
     if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrA(hwnd, DWLP_USER, 0);
-        dialog->DetachControls();
+        ::SetWindowLongPtrW(hwnd, DWLP_USER, 0);
+        dialog->UnbindControls();
     }
     return result;
 }
 
 INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     INT_PTR result = FALSE;
-    if (DispatchMessage(message, wParam, lParam, result))
+    if (DispatchWindowMessage(message, wParam, lParam, result))
         return result;
     switch (message) {
     case WM_SETFONT: {
-        CFont received;
-        received.Attach(reinterpret_cast<HFONT>(wParam));
-        OnSetFont(&received);
-        received.Detach();
+        BorrowedFont received(reinterpret_cast<HFONT>(wParam));
+        OnSetFont(received.Get());
         return FALSE; // the dialog manager records the font as well
     }
     case WM_INITDIALOG:
@@ -108,7 +150,7 @@ INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return DispatchCommand(0, ID_HELP);
     case WM_DRAWITEM: {
         auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        for (CWnd* control : m_controls)
+        for (CWnd* control = m_pFirstBound; control; control = control->m_pNextBound)
             if (control->m_hWnd == item->hwndItem)
                 return control->OnChildNotify(message, wParam, lParam);
         return FALSE;
@@ -142,7 +184,7 @@ bool CDialog::DispatchCommand(UINT notifyCode, UINT controlId) {
     return notifyCode == 0 && app && app->OnCmdMsg(controlId);
 }
 
-bool CDialog::DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+bool CDialog::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
     if (message == WM_COMMAND)
         return false;
     for (const MessageMap* map = GetMessageMap(); map; map = map->base)
@@ -154,13 +196,21 @@ bool CDialog::DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PT
     return false;
 }
 
-void CDialog::AttachControl(CWnd& control, HWND hwnd) {
-    control.Attach(hwnd);
-    m_controls.push_back(&control);
+void CDialog::BindControl(CWnd& control, HWND hwnd) {
+    // An object is chained once, when it first gets a window.
+    if (!hwnd || control.m_hWnd)
+        return;
+    control.m_hWnd = hwnd;
+    control.m_pNextBound = m_pFirstBound;
+    m_pFirstBound = &control;
 }
 
-void CDialog::DetachControls() {
-    for (CWnd* control : m_controls)
-        control->Detach();
-    m_controls.clear();
+void CDialog::UnbindControls() {
+    for (CWnd* control = m_pFirstBound; control;) {
+        CWnd* next = control->m_pNextBound;
+        control->m_hWnd = nullptr;
+        control->m_pNextBound = nullptr;
+        control = next;
+    }
+    m_pFirstBound = nullptr;
 }

@@ -1,11 +1,11 @@
-// CDialog: a modal dialog on a template of the current module, whose messages
-// reach the C++ object through a message map.
+// CDialog: a modal Unicode dialog on a template of the current module, whose
+// messages reach the C++ object through a message map. Its texts are 8-bit
+// texts in the dialog's text code page, converted where they meet the windows.
 #pragma once
 
 #include <windows.h>
 
 #include <cstddef>
-#include <vector>
 
 #include "font.h"
 #include "wnd.h"
@@ -32,13 +32,14 @@ struct MessageMap {
 };
 
 // One row of a message map: a control's notification to a handler of class D.
-template <class D> MessageMapEntry OnNotify(UINT notifyCode, UINT controlId, void (D::*handler)()) {
+template <class D>
+constexpr MessageMapEntry OnNotify(UINT notifyCode, UINT controlId, void (D::*handler)()) {
     return {WM_COMMAND, notifyCode, controlId, static_cast<CommandHandler>(handler), nullptr};
 }
 
 // One row of a message map: a window message to a handler of class D.
 template <class D>
-MessageMapEntry OnMessage(UINT message, bool (D::*handler)(WPARAM, LPARAM, INT_PTR&)) {
+constexpr MessageMapEntry OnMessage(UINT message, bool (D::*handler)(WPARAM, LPARAM, INT_PTR&)) {
     return {message, 0, 0, nullptr, static_cast<MessageHandler>(handler)};
 }
 
@@ -47,16 +48,25 @@ class CDialog : public CWnd {
     CDialog(UINT templateId, CWnd* parent);
     ~CDialog() override = default;
 
-    // IDOK, IDCANCEL or what EndDialog was given; -1 when the window could not be made.
-    // Without a parent the owner is the dialog whose modal loop runs, if any.
+    // IDOK, IDCANCEL or what EndDialog was given; -1 when the window could
+    // not be made or the dialog failed (see Fail). Without a parent the owner
+    // is the dialog whose modal loop runs, if any.
     virtual INT_PTR DoModal();
-    // TRUE: controls to members; FALSE: members to controls.
+    // TRUE: controls to members; FALSE: members to controls. Returns FALSE
+    // when a text could not be exchanged; its member then keeps its text.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     void EndDialog(int result);
+    // The dialog cannot go on (memory ran out, a resource is missing): it
+    // ends, or never opens, and DoModal returns -1.
+    void Fail();
+    bool HasFailed() const { return m_bFailed; }
+    // The code page of the dialog's 8-bit texts; the system's ANSI code page
+    // unless the dialog chose another.
+    UINT TextCodePage() const { return m_nTextCodePage; }
     // The help context of the dialog's template: the framework's base for
     // dialog resources plus the template number.
     DWORD HelpContext() const { return 0x20000 + m_templateId; }
-    // The innermost dialog whose modal loop runs on this thread: the one in front.
+    // The innermost dialog whose modal loop runs: the one in front.
     static const CDialog* InnermostModal();
 
     static const MessageMap* GetThisMessageMap();
@@ -71,18 +81,21 @@ class CDialog : public CWnd {
     virtual void OnOK();
     virtual void OnCancel();
 
+    void SetTextCodePage(UINT codePage) { m_nTextCodePage = codePage; }
+
   private:
     friend class CDataExchange;
+    friend class CBitmapButton;
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool DispatchCommand(UINT notifyCode, UINT controlId);
-    bool DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
-    void AttachControl(CWnd& control, HWND hwnd);
-    void DetachControls();
+    bool DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
+    void BindControl(CWnd& control, HWND hwnd);
+    void UnbindControls();
 
     UINT m_templateId;
     CWnd* m_pParent;
-    std::vector<CWnd*> m_controls; // child objects bound to controls of this window
-
-    friend class CBitmapButton;
+    CWnd* m_pFirstBound = nullptr; // objects bound to controls of this window
+    UINT m_nTextCodePage = CP_ACP;
+    bool m_bFailed = false;
 };

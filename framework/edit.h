@@ -1,19 +1,20 @@
-// CEdit: an edit control.
+// CEdit: an edit control. Positions count the control's own UTF-16 units.
 #pragma once
 
 #include "wnd.h"
 
 class CEdit : public CWnd {
   public:
-    void SetSel(int start, int end) const { SendMessage(EM_SETSEL, start, end); }
+    void SetSel(int start, int end) const { Send(EM_SETSEL, start, end); }
     void GetSel(int& start, int& end) const {
         DWORD first = 0, last = 0;
-        SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&first), reinterpret_cast<LPARAM>(&last));
+        Send(EM_GETSEL, reinterpret_cast<WPARAM>(&first), reinterpret_cast<LPARAM>(&last));
         start = static_cast<int>(first);
         end = static_cast<int>(last);
     }
-    void ReplaceSel(const char* text, BOOL canUndo = FALSE) const {
-        SendMessage(EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(text));
+    void ReplaceSel(const wchar_t* text, BOOL canUndo = FALSE) const {
+        Send(EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(text));
     }
-    void LimitText(int characters) const { SendMessage(EM_LIMITTEXT, characters); }
+    void LimitText(int characters) const { Send(EM_LIMITTEXT, characters); }
+    int GetTextLength() const { return ::GetWindowTextLengthW(m_hWnd); }
 };

@@ -1,5 +1,6 @@
 #include "font.h"
 
+#include "fault_points.h"
 #include "point_font_height.h"
 
 BOOL CFont::CreatePointFontIndirect(const LOGFONTA* logFont) {
@@ -12,6 +13,8 @@ BOOL CFont::CreatePointFontIndirect(const LOGFONTA* logFont) {
 
 BOOL CFont::CreateFontIndirect(const LOGFONTA* logFont) {
     DeleteObject();
+    if (FaultInjected(FaultPoint::kFont))
+        return FALSE;
     m_hObject = ::CreateFontIndirectA(logFont);
     return m_hObject != nullptr;
 }

@@ -11,6 +11,7 @@ class CFont {
     CFont& operator=(const CFont&) = delete;
 
     // lfHeight counts tenths of a point; the font is made for the screen.
+    // FALSE, and no font, when the system cannot make it.
     BOOL CreatePointFontIndirect(const LOGFONTA* logFont);
     BOOL CreateFontIndirect(const LOGFONTA* logFont);
     BOOL DeleteObject();
@@ -18,7 +19,8 @@ class CFont {
     HFONT GetSafeHandle() const { return m_hObject; }
     operator HFONT() const { return m_hObject; }
 
-    // Borrow a handle without owning it.
+    // Takes the handle over: it is deleted with this object unless Detach
+    // hands it back first. A font held before is not deleted.
     void Attach(HFONT font) { m_hObject = font; }
     HFONT Detach();
 

@@ -1,26 +1,31 @@
 #include "module_state.h"
 
 namespace {
+CModuleState g_process{nullptr};
+
 CModuleState* ProcessModuleState() {
-    static CModuleState state{GetModuleHandleA(nullptr)};
-    return &state;
+    if (!g_process.resourceInstance)
+        g_process.resourceInstance = ::GetModuleHandleA(nullptr);
+    return &g_process;
 }
 
-thread_local CModuleState* t_current = nullptr;
+// Switched by each call that a host makes on its user-interface thread, the
+// only thread on which the framework runs.
+CModuleState* g_current = nullptr;
 } // namespace
 
 CModuleState* AfxGetModuleState() {
-    return t_current ? t_current : ProcessModuleState();
+    return g_current ? g_current : ProcessModuleState();
 }
 
 HINSTANCE AfxGetResourceHandle() {
     return AfxGetModuleState()->resourceInstance;
 }
 
-CMaintainModuleState::CMaintainModuleState(CModuleState* state) : m_previous(t_current) {
-    t_current = state;
+CMaintainModuleState::CMaintainModuleState(CModuleState* state) : m_previous(g_current) {
+    g_current = state;
 }
 
 CMaintainModuleState::~CMaintainModuleState() {
-    t_current = m_previous;
+    g_current = m_previous;
 }

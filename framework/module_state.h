@@ -9,7 +9,7 @@ struct CModuleState {
     HINSTANCE resourceInstance;
 };
 
-// The state current on the calling thread: the process's own until a module switches.
+// The state now current: the process's own until a module switches.
 CModuleState* AfxGetModuleState();
 HINSTANCE AfxGetResourceHandle();
 

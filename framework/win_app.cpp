@@ -1,17 +1,25 @@
 #include "win_app.h"
 
+#include <cstring>
+
 #include "dialog.h"
 
 namespace {
 CWinApp* g_app = nullptr;
 
-std::string HelpFileOf(const std::string& program) {
-    size_t dot = program.find_last_of('.');
-    size_t slash = program.find_last_of("\\/");
-    std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash)
-                           ? program.substr(0, dot)
-                           : program;
-    return stem + ".HLP";
+// The program's path with its extension, if any, replaced by ".HLP".
+void HelpFileOf(const char* program, char (&help)[MAX_PATH]) {
+    size_t stem = std::strlen(program);
+    for (size_t i = stem; i > 0 && program[i - 1] != '\\' && program[i - 1] != '/'; --i)
+        if (program[i - 1] == '.') {
+            stem = i - 1;
+            break;
+        }
+    const char kExtension[] = ".HLP";
+    if (stem + sizeof kExtension > sizeof help)
+        return;
+    std::memcpy(help, program, stem);
+    std::memcpy(help + stem, kExtension, sizeof kExtension);
 }
 } // namespace
 
@@ -19,7 +27,8 @@ CWinApp::CWinApp() {
     g_app = this;
     char path[MAX_PATH] = "";
     DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
-    m_strHelpFilePath = HelpFileOf(std::string(path, length < sizeof path ? length : 0));
+    if (length > 0 && length < sizeof path)
+        HelpFileOf(path, m_szHelpFilePath);
 }
 
 CWinApp::~CWinApp() {
@@ -29,7 +38,7 @@ CWinApp::~CWinApp() {
 
 void CWinApp::WinHelp(DWORD_PTR data, UINT command) const {
     HWND owner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
-    ::WinHelpA(owner, m_strHelpFilePath.c_str(), command, data);
+    ::WinHelpA(owner, m_szHelpFilePath, command, data);
 }
 
 void CWinApp::OnHelp() {

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <string>
 
 #include "wnd.h"
 
@@ -45,8 +44,8 @@ class CWinApp {
     bool OnCmdMsg(UINT id);
 
     CWnd* m_pMainWnd = nullptr;
-    // The program's own path with the extension HLP.
-    std::string m_strHelpFilePath;
+    // The program's own path with the extension HLP; empty when it does not fit.
+    char m_szHelpFilePath[MAX_PATH] = "";
 
   protected:
     // Empty: a program adds the framework commands it wants answered.

@@ -1,16 +1,48 @@
 #include "window_text.h"
 
 #include <cstring>
-#include <vector>
+#include <cwchar>
 
-CString GetWindowTextString(HWND hwnd) {
-    int length = ::GetWindowTextLengthA(hwnd);
-    std::vector<char> text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-    ::GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
-    return CString(text.data());
+namespace {
+
+bool WideWindowText(HWND window, CWideText& text) {
+    int length = ::GetWindowTextLengthW(window);
+    if (length < 0)
+        length = 0;
+    if (!text.Resize(static_cast<size_t>(length)))
+        return false;
+    // A text that shrank in between ends early at its terminator.
+    if (length > 0)
+        ::GetWindowTextW(window, text.Data(), length + 1);
+    return true;
 }
 
-void SetWindowTextIfChanged(HWND hwnd, const char* text) {
-    if (std::strcmp(GetWindowTextString(hwnd), text) != 0)
-        ::SetWindowTextA(hwnd, text);
+bool DecodeOf(UINT codePage, const char* text, CWideText& wide) {
+    return DecodeText(codePage, text ? text : "", text ? std::strlen(text) : 0, wide);
+}
+
+} // namespace
+
+TextResult GetWindowTextIn(HWND window, UINT codePage, CString& text) {
+    CWideText wide;
+    if (!WideWindowText(window, wide))
+        return TextResult::kNoMemory;
+    return EncodeText(codePage, wide.GetString(), std::wcslen(wide.GetString()), text);
+}
+
+bool SetWindowTextIn(HWND window, UINT codePage, const char* text) {
+    CWideText wide;
+    if (!DecodeOf(codePage, text, wide))
+        return false;
+    ::SetWindowTextW(window, wide.GetString());
+    return true;
+}
+
+bool SetWindowTextIfChanged(HWND window, UINT codePage, const char* text) {
+    CWideText wide, shown;
+    if (!DecodeOf(codePage, text, wide) || !WideWindowText(window, shown))
+        return false;
+    if (std::wcscmp(shown.GetString(), wide.GetString()) != 0)
+        ::SetWindowTextW(window, wide.GetString());
+    return true;
 }

@@ -1,10 +1,16 @@
-// The whole text of a window, however long.
+// The text of a window, in the code page of the program or script that
+// gives and takes it.
 #pragma once
 
 #include <windows.h>
 
 #include "afx_string.h"
+#include "code_page_text.h"
 
-CString GetWindowTextString(HWND hwnd);
-// Sets the text only when it differs, so that an unchanged control keeps its selection.
-void SetWindowTextIfChanged(HWND hwnd, const char* text);
+// The whole text of the window, however long.
+TextResult GetWindowTextIn(HWND window, UINT codePage, CString& text);
+// false when memory runs out.
+bool SetWindowTextIn(HWND window, UINT codePage, const char* text);
+// Sets the text only when it differs, so that an unchanged control keeps its
+// selection; false when memory runs out.
+bool SetWindowTextIfChanged(HWND window, UINT codePage, const char* text);

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+class CDialog;
+
 class CWnd {
   public:
     CWnd() = default;
@@ -11,14 +13,12 @@ class CWnd {
     CWnd& operator=(const CWnd&) = delete;
 
     HWND GetSafeHwnd() const { return m_hWnd; }
-    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
-        return ::SendMessageA(m_hWnd, message, wParam, lParam);
+    // Our windows are Unicode windows: texts in messages are UTF-16.
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return ::SendMessageW(m_hWnd, message, wParam, lParam);
     }
     void SetFocus() const { ::SetFocus(m_hWnd); }
     HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
-
-    void Attach(HWND hwnd) { m_hWnd = hwnd; }
-    void Detach() { m_hWnd = nullptr; }
 
     // Messages a parent hands back to the child that caused them (owner drawing).
     virtual bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -27,4 +27,9 @@ class CWnd {
     }
 
     HWND m_hWnd = nullptr;
+
+  private:
+    friend class CDialog;
+    // The dialog's chain of the objects bound to its controls.
+    CWnd* m_pNextBound = nullptr;
 };

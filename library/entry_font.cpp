@@ -48,10 +48,13 @@ void RescaleChild(HWND dialog, HWND child, const TextUnits& oldUnits, const Text
     ::CharUpperA(className);
     if (std::strcmp(className, "COMBOBOX") == 0) {
         // The height includes the drop-down list, so the list keeps its share.
-        RECT dropped;
-        ::SendMessageA(child, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
-        r.right = dropped.right;
-        r.bottom = dropped.bottom;
+        // Without an answer the rectangle stays the combo box's own.
+        RECT dropped = r;
+        if (::SendMessageW(child, CB_GETDROPPEDCONTROLRECT, 0,
+                           reinterpret_cast<LPARAM>(&dropped))) {
+            r.right = dropped.right;
+            r.bottom = dropped.bottom;
+        }
     }
     ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
     WindowPlace place = ScaleChildRect({r.left, r.top, r.right, r.bottom}, oldUnits, newUnits);
@@ -67,7 +70,7 @@ void FitDialogToFont(CWnd& dialog, CFont& font) {
     HWND hwnd = dialog.m_hWnd;
     HDC dc = ::GetDC(hwnd);
     HGDIOBJ initial = ::GetCurrentObject(dc, OBJ_FONT);
-    TextUnits oldUnits = MeasureFont(dc, reinterpret_cast<HFONT>(dialog.SendMessage(WM_GETFONT)));
+    TextUnits oldUnits = MeasureFont(dc, reinterpret_cast<HFONT>(dialog.Send(WM_GETFONT)));
     TextUnits newUnits = MeasureFont(dc, font);
     ::SelectObject(dc, initial);
     ::ReleaseDC(hwnd, dc);
@@ -75,9 +78,9 @@ void FitDialogToFont(CWnd& dialog, CFont& font) {
     ResizeAboutCentre(hwnd, oldUnits, newUnits);
     // This runs the set-font hook again, which replaces the entry font: the
     // children get the handle as it is after that.
-    dialog.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), TRUE);
+    dialog.Send(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), TRUE);
     for (HWND child = ::GetWindow(hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        ::SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), TRUE);
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), TRUE);
         RescaleChild(hwnd, child, oldUnits, newUnits);
     }
 }

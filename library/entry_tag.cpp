@@ -2,24 +2,22 @@
 
 #include "result_codes.h"
 
-int OpenEntryTag(const char* tagName, TagKind kind, EntryTag& entry) {
-    entry.session = OpenTagSession(0, 0);
-    if (!entry.session)
-        return kResultNoSession;
-    entry.tag = FindTag(entry.session, tagName);
-    if (!entry.tag) {
-        CloseTagSession(entry.session);
-        return kResultTagNotFound;
-    }
-    bool isMessage = GetTagType(entry.session, entry.tag) == TAG_TYPE_MESSAGE;
-    if (isMessage != (kind == TagKind::kMessage)) {
-        CloseEntryTag(entry);
-        return kResultWrongTagType;
-    }
-    return 0;
+EntryTag::~EntryTag() {
+    if (m_tag)
+        ReleaseTag(m_session, m_tag);
+    if (m_session)
+        CloseTagSession(m_session);
 }
 
-void CloseEntryTag(const EntryTag& entry) {
-    ReleaseTag(entry.session, entry.tag);
-    CloseTagSession(entry.session);
+int EntryTag::Open(const char* tagName, TagKind kind) {
+    m_session = OpenTagSession(0, 0);
+    if (!m_session)
+        return kResultNoSession;
+    m_tag = FindTag(m_session, tagName);
+    if (!m_tag)
+        return kResultTagNotFound;
+    bool isMessage = GetTagType(m_session, m_tag) == TAG_TYPE_MESSAGE;
+    if (isMessage != (kind == TagKind::kMessage))
+        return kResultWrongTagType;
+    return 0;
 }

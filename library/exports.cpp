@@ -3,7 +3,6 @@
 
 #include "core/paste_args.h"
 #include "numeric_entry.h"
-#include "result_codes.h"
 #include "shared_state.h"
 #include "string_entry.h"
 #include "tolvar_app.h"
@@ -11,8 +10,7 @@
 namespace {
 
 // Runs one entry procedure with the library's module state current and the
-// placement recorded. No exception may reach the host: one that escapes the
-// procedure counts as a cancelled entry.
+// placement recorded.
 template <class Procedure> int RunInEntryFrame(bool centred, int x, int y, Procedure procedure) {
     CMaintainModuleState libraryState(TolvarModuleState());
     g_placeCentered = centred ? 1 : 0;
@@ -20,11 +18,7 @@ template <class Procedure> int RunInEntryFrame(bool centred, int x, int y, Proce
         g_placeX = x;
         g_placeY = y;
     }
-    try {
-        return procedure();
-    } catch (...) {
-        return kResultCancelled;
-    }
+    return procedure();
 }
 
 } // namespace

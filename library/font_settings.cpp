@@ -1,6 +1,6 @@
 #include "font_settings.h"
 
-#include <string>
+#include <cstring>
 
 namespace {
 
@@ -22,9 +22,12 @@ void ReadFontSettings(LOGFONTA& font) {
         return;
     }
     // Used as stored: a trailing backslash gives a doubled one.
-    const std::string path = std::string(directory) + "\\TOLVAR.INI";
+    const char kFileName[] = "\\TOLVAR.INI";
+    char path[sizeof directory + sizeof kFileName];
+    std::strcpy(path, directory);
+    std::strcat(path, kFileName);
     auto read = [&path](const char* key) {
-        return static_cast<LONG>(::GetPrivateProfileIntA("Tolvar", key, 0, path.c_str()));
+        return static_cast<LONG>(::GetPrivateProfileIntA("Tolvar", key, 0, path));
     };
     auto readByte = [&read](const char* key) { return static_cast<BYTE>(read(key) & 0xFF); };
     font.lfHeight = read("Height");
@@ -41,7 +44,7 @@ void ReadFontSettings(LOGFONTA& font) {
     font.lfQuality = readByte("Quality");
     font.lfPitchAndFamily = readByte("PitchAndFamily");
     DWORD faceChars = ::GetPrivateProfileStringA("Tolvar", "FaceName", "", font.lfFaceName,
-                                                 sizeof font.lfFaceName, path.c_str());
+                                                 sizeof font.lfFaceName, path);
     if (!faceChars || ::GetLastError() == ERROR_FILE_NOT_FOUND) {
         Warn("TOLVAR.INI-File not found!");
         DescribeSystemFont(font);

@@ -52,39 +52,47 @@ const MessageMap* CKeypadEntryDlg::GetMessageMap() const {
 // A key takes the focus from the entry field, whose selection stays; each key
 // acts on that selection and hands the focus back.
 template <int Digit> void CKeypadEntryDlg::OnDigitKey() {
-    const char text[] = {static_cast<char>('0' + Digit), '\0'};
+    const wchar_t text[] = {static_cast<wchar_t>(L'0' + Digit), L'\0'};
     m_editEntry.ReplaceSel(text);
     m_editEntry.SetFocus();
 }
 
 void CKeypadEntryDlg::OnBackspaceKey() {
-    m_editEntry.SendMessage(WM_CHAR, '\b', 0);
+    m_editEntry.Send(WM_CHAR, '\b', 0);
     m_editEntry.SetFocus();
 }
 
+// A text that the code page cannot hold is not read: the keys then act only
+// where the whole text is selected.
 void CKeypadEntryDlg::OnPointKey() {
-    UpdateData(TRUE);
+    bool taken = UpdateData(TRUE);
+    if (HasFailed())
+        return;
     // A second point is never inserted, except over the whole text.
-    if (IsWholeTextSelected(m_strEntry) || !std::strchr(m_strEntry, '.'))
-        m_editEntry.ReplaceSel(".");
+    if (IsWholeTextSelected() || (taken && !std::strchr(m_strEntry, '.')))
+        m_editEntry.ReplaceSel(L".");
     m_editEntry.SetFocus();
 }
 
 void CKeypadEntryDlg::OnMinusKey() {
-    UpdateData(TRUE);
-    if (IsWholeTextSelected(m_strEntry)) {
-        m_editEntry.ReplaceSel("-");
-    } else {
+    bool taken = UpdateData(TRUE);
+    if (HasFailed())
+        return;
+    if (IsWholeTextSelected()) {
+        m_editEntry.ReplaceSel(L"-");
+    } else if (taken) {
         // The sign goes in front wherever the caret is; it is never removed.
-        if (m_strEntry.IsEmpty() || m_strEntry[0] != '-')
-            m_strEntry = CString("-") + m_strEntry;
+        if (m_strEntry[0] != '-' && !m_strEntry.Insert(0, "-")) {
+            Fail();
+            return;
+        }
         UpdateData(FALSE);
     }
     m_editEntry.SetFocus();
 }
 
-bool CKeypadEntryDlg::IsWholeTextSelected(const CString& text) const {
+bool CKeypadEntryDlg::IsWholeTextSelected() const {
     int start, end;
     m_editEntry.GetSel(start, end);
-    return start == 0 && end == text.GetLength();
+    return start == 0 && end == m_editEntry.GetTextLength();
 }

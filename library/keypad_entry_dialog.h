@@ -19,6 +19,7 @@ class CKeypadEntryDlg : public CNumericEntryBase {
     void OnPointKey();
     void OnMinusKey();
 
-    // Whether the entry field's selection runs from 0 to the end of text.
-    bool IsWholeTextSelected(const CString& text) const;
+    // Whether the entry field's selection runs from its start to its end, in
+    // the field's own units.
+    bool IsWholeTextSelected() const;
 };

@@ -1,12 +1,38 @@
 #include "message_dialog.h"
 
-#include "message_dialog_dlg.h"
+#include <iterator>
 
-void ShowEntryMessage(const char* message, CEdit& entryField, const CString& entryText) {
-    {
-        CMessageDlg dialog(message, nullptr);
-        dialog.DoModal();
-    }
-    entryField.SetSel(0, entryText.GetLength());
-    entryField.SendMessage(EM_SCROLLCARET);
+#include "data_exchange.h"
+#include "resource.h"
+
+CMessageDlg::CMessageDlg(const char* message, CWnd* parent)
+    : CEntryFontDialog(IDD_MESSAGE, parent) {
+    if (!m_btnOK.LoadBitmaps("OkUp", "OkDown", "OkFocus") || !m_strMessage.Set(message))
+        Fail();
+}
+
+const MessageMap* CMessageDlg::GetMessageMap() const {
+    static const MessageMapEntry entries[] = {
+        OnNotify(EN_SETFOCUS, IDC_MESSAGE_TEXT, &CMessageDlg::OnSetFocusMessage),
+    };
+    static const MessageMap map{CDialog::GetThisMessageMap(), entries, std::size(entries)};
+    return &map;
+}
+
+void CMessageDlg::DoDataExchange(CDataExchange* dx) {
+    DDX_Control(dx, IDC_MESSAGE_TEXT, m_editMessage);
+    DDX_Text(dx, IDC_MESSAGE_TEXT, m_strMessage);
+}
+
+BOOL CMessageDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_btnOK.BindToDlgItem(IDOK, this);
+    m_btnOK.SizeToContent();
+    FitToEntryFont();
+    return TRUE;
+}
+
+// The dialog manager hands the focus back to OK: the text never keeps a caret.
+void CMessageDlg::OnSetFocusMessage() {
+    Send(WM_SETFOCUS, 0, 0);
 }

@@ -1,9 +1,25 @@
-// The message dialog that shows a script's error text in the entry font.
+// CMessageDlg: the dialog that shows one script text in the entry font, with
+// an OK button.
 #pragma once
 
 #include "afx_string.h"
+#include "bitmap_button.h"
 #include "edit.h"
+#include "entry_dialog.h"
 
-// Shows message modally, then selects the first entryText.GetLength()
-// characters of entryField and scrolls the caret into view.
-void ShowEntryMessage(const char* message, CEdit& entryField, const CString& entryText);
+class CMessageDlg : public CEntryFontDialog {
+  public:
+    CMessageDlg(const char* message, CWnd* parent);
+
+  protected:
+    const MessageMap* GetMessageMap() const override;
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+
+  private:
+    void OnSetFocusMessage();
+
+    CEdit m_editMessage;
+    CString m_strMessage;
+    CBitmapButton m_btnOK;
+};

@@ -16,9 +16,9 @@ int RunNumericEntry(const char* tagName, double lowLimit, double highLimit, cons
     if (!(highLimit > lowLimit))
         return kResultBadArguments;
     EntryTag entry;
-    if (int failure = OpenEntryTag(tagName, TagKind::kNumeric, entry))
+    if (int failure = entry.Open(tagName, TagKind::kNumeric))
         return failure;
-    double current = ReadTagReal(entry.session, entry.tag);
+    double current = ReadTagReal(entry.Session(), entry.Tag());
 
     bool confirmed = false;
     double entered = 0.0;
@@ -30,12 +30,10 @@ int RunNumericEntry(const char* tagName, double lowLimit, double highLimit, cons
             confirmed = true;
         }
     }
-    int result = kResultCancelled;
-    if (confirmed)
-        result =
-            WriteTagReal(entry.session, entry.tag, entered) ? kResultWritten : kResultWriteFailed;
-    CloseEntryTag(entry);
-    return result;
+    if (!confirmed)
+        return kResultCancelled;
+    return WriteTagReal(entry.Session(), entry.Tag(), entered) ? kResultWritten
+                                                               : kResultWriteFailed;
 }
 
 template int RunNumericEntry<CKeypadEntryDlg>(const char*, double, double, const char*, const char*,

@@ -1,10 +1,9 @@
 #include "numeric_entry_base.h"
 
+#include "code_page_text.h"
 #include "data_exchange.h"
-#include "entry_font.h"
-#include "message_dialog.h"
+#include "entry_message.h"
 #include "place_entry_dialog.h"
-#include "resource_exception.h"
 #include "shared_state.h"
 
 CNumericEntryBase::CNumericEntryBase(const NumericEntryControls& controls, double lowLimit,
@@ -12,18 +11,18 @@ CNumericEntryBase::CNumericEntryBase(const NumericEntryControls& controls, doubl
                                      const char* curLabel, const char* minLabel,
                                      const char* maxLabel, const char* newLabel,
                                      const char* rangeMsg, const char* formatMsg, CWnd* parent)
-    : CDialog(controls.templateId, parent), m_szNumber(), m_controls(controls) {
+    : CEntryFontDialog(controls.templateId, parent), m_szNumber(), m_controls(controls) {
     if (!m_btnOK.LoadBitmaps("OKUP", "OKDOWN", "OKFOCUS") ||
-        !m_btnCancel.LoadBitmaps("CANCELUP", "CANCELDOWN", "CANCELFOCUS"))
-        AfxThrowResourceException();
+        !m_btnCancel.LoadBitmaps("CANCELUP", "CANCELDOWN", "CANCELFOCUS")) {
+        Fail();
+        return;
+    }
     m_dLowLimit = lowLimit;
     m_dHighLimit = highLimit;
     m_dValue = value;
-    m_strPrompt = prompt;
-    m_strCurLabel = curLabel;
-    m_strMinLabel = minLabel;
-    m_strMaxLabel = maxLabel;
-    m_strNewLabel = newLabel;
+    if (!m_strPrompt.Set(prompt) || !m_strCurLabel.Set(curLabel) || !m_strMinLabel.Set(minLabel) ||
+        !m_strMaxLabel.Set(maxLabel) || !m_strNewLabel.Set(newLabel))
+        Fail();
     m_pszRangeMsg = rangeMsg;
     m_pszFormatMsg = formatMsg;
 }
@@ -52,11 +51,11 @@ void CNumericEntryBase::DoDataExchange(CDataExchange* dx) {
 
 BOOL CNumericEntryBase::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_btnOK.SubclassDlgItem(IDOK, this);
+    m_btnOK.BindToDlgItem(IDOK, this);
     m_btnOK.SizeToContent();
-    m_btnCancel.SubclassDlgItem(IDCANCEL, this);
+    m_btnCancel.BindToDlgItem(IDCANCEL, this);
     m_btnCancel.SizeToContent();
-    FitDialogToFont(*this, m_entryFont);
+    FitToEntryFont();
     MoveEntryDialog(*this);
     ShowNumber(m_dValue, m_editCurValue);
     ShowNumber(m_dValue, m_editEntry);
@@ -66,31 +65,51 @@ BOOL CNumericEntryBase::OnInitDialog() {
     return TRUE;
 }
 
+// Numbers are ASCII in every code page.
 void CNumericEntryBase::ShowNumber(double value, const CEdit& field) {
     FormatNumber(value, m_szNumber);
-    ::SetWindowTextA(field.m_hWnd, m_szNumber);
-}
-
-void CNumericEntryBase::OnSetFont(CFont* font) {
-    (void)font;
-    CreateEntryFont(m_entryFont);
-    CDialog::OnSetFont(&m_entryFont);
+    wchar_t shown[kNumberChars];
+    for (int i = 0; i < kNumberChars; ++i)
+        shown[i] = static_cast<unsigned char>(m_szNumber[i]);
+    ::SetWindowTextW(field.m_hWnd, shown);
 }
 
 void CNumericEntryBase::OnOK() {
-    UpdateData(TRUE);
+    bool taken = UpdateData(TRUE);
+    if (HasFailed())
+        return;
+    // A character the code page cannot hold is no number: the format message,
+    // with the whole entry selected.
+    if (!taken) {
+        RefuseEntry(m_pszFormatMsg, -1);
+        return;
+    }
     EntryCheck check = CheckNumericEntry(m_strEntry, m_dLowLimit, m_dHighLimit);
-    m_strEntry = check.text;
     m_dValue = check.value;
+    if (!m_strEntry.Set(check.text.c_str())) {
+        Fail();
+        return;
+    }
     if (check.verdict == EntryVerdict::kAccepted) {
         StoreValueText(m_strEntry);
         CDialog::OnOK();
         return;
     }
-    const char* message =
-        check.verdict == EntryVerdict::kRangeMessage ? m_pszRangeMsg : m_pszFormatMsg;
+    // The selection counts the field's own units, which double-byte and UTF-8
+    // texts have fewer of than bytes.
+    CWideText trimmed;
+    if (!DecodeText(TextCodePage(), m_strEntry, static_cast<size_t>(m_strEntry.GetLength()),
+                    trimmed)) {
+        Fail();
+        return;
+    }
+    RefuseEntry(check.verdict == EntryVerdict::kRangeMessage ? m_pszRangeMsg : m_pszFormatMsg,
+                static_cast<int>(trimmed.GetLength()));
+}
+
+void CNumericEntryBase::RefuseEntry(const char* message, int selectionEnd) {
     // A script that passes no message gets an empty one rather than a crash.
-    ShowEntryMessage(message ? message : "", m_editEntry, m_strEntry);
+    ShowEntryMessage(message ? message : "", m_editEntry, selectionEnd);
     m_editEntry.SetFocus();
 }
 

@@ -6,9 +6,8 @@
 #include "afx_string.h"
 #include "bitmap_button.h"
 #include "core/numeric_rules.h"
-#include "dialog.h"
 #include "edit.h"
-#include "font.h"
+#include "entry_dialog.h"
 
 // The template of a numeric dialog and the numbers of its controls by role.
 struct NumericEntryControls {
@@ -24,7 +23,7 @@ struct NumericEntryControls {
     int newLabel;
 };
 
-class CNumericEntryBase : public CDialog {
+class CNumericEntryBase : public CEntryFontDialog {
   protected:
     // Msg1 and Msg2 are kept as pointers: they must outlive the dialog.
     CNumericEntryBase(const NumericEntryControls& controls, double lowLimit, double highLimit,
@@ -34,14 +33,12 @@ class CNumericEntryBase : public CDialog {
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
-    void OnSetFont(CFont* font) override;
     void OnOK() override;
     void OnCancel() override;
 
     // Every read-only field hands the focus to the entry field.
     void OnSetFocusReadOnly();
 
-    CFont m_entryFont;
     CBitmapButton m_btnOK;
     CBitmapButton m_btnCancel;
     char m_szNumber[kNumberChars];
@@ -71,6 +68,9 @@ class CNumericEntryBase : public CDialog {
 
   private:
     void ShowNumber(double value, const CEdit& field);
+    // The entry could not be taken as a number: the script's message, then
+    // the first selectionEnd units of the entry selected again.
+    void RefuseEntry(const char* message, int selectionEnd);
 
     const NumericEntryControls m_controls;
 };

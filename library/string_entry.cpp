@@ -9,9 +9,9 @@ int RunStringEntry(const char* tagName, const char* prompt) {
     if (!tagName)
         return kResultBadArguments;
     EntryTag entry;
-    if (int failure = OpenEntryTag(tagName, TagKind::kMessage, entry))
+    if (int failure = entry.Open(tagName, TagKind::kMessage))
         return failure;
-    ReadTagString(entry.session, entry.tag, g_valueBuffer, sizeof g_valueBuffer);
+    ReadTagString(entry.Session(), entry.Tag(), g_valueBuffer, sizeof g_valueBuffer);
     g_valueBuffer[kValueBufferChars] = '\0';
 
     bool confirmed;
@@ -19,10 +19,8 @@ int RunStringEntry(const char* tagName, const char* prompt) {
         CStringEntryDlg dialog(g_valueBuffer, prompt, nullptr);
         confirmed = dialog.DoModal() == IDOK;
     }
-    int result = kResultCancelled;
-    if (confirmed)
-        result = WriteTagString(entry.session, entry.tag, g_valueBuffer) ? kResultWritten
-                                                                         : kResultWriteFailed;
-    CloseEntryTag(entry);
-    return result;
+    if (!confirmed)
+        return kResultCancelled;
+    return WriteTagString(entry.Session(), entry.Tag(), g_valueBuffer) ? kResultWritten
+                                                                       : kResultWriteFailed;
 }

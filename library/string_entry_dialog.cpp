@@ -3,19 +3,16 @@
 #include <iterator>
 
 #include "data_exchange.h"
-#include "entry_font.h"
 #include "place_entry_dialog.h"
 #include "resource.h"
-#include "resource_exception.h"
 #include "shared_state.h"
 
 CStringEntryDlg::CStringEntryDlg(const char* initialText, const char* prompt, CWnd* parent)
-    : CDialog(IDD_STRING_ENTRY, parent) {
+    : CEntryFontDialog(IDD_STRING_ENTRY, parent) {
     if (!m_btnOK.LoadBitmaps("OKUP", "OKDOWN", "OKFOCUS") ||
-        !m_btnCancel.LoadBitmaps("CANCELUP", "CANCELDOWN", "CANCELFOCUS"))
-        AfxThrowResourceException();
-    m_strPrompt = prompt;
-    m_strEntry = initialText;
+        !m_btnCancel.LoadBitmaps("CANCELUP", "CANCELDOWN", "CANCELFOCUS") ||
+        !m_strPrompt.Set(prompt) || !m_strEntry.Set(initialText))
+        Fail();
 }
 
 const MessageMap* CStringEntryDlg::GetMessageMap() const {
@@ -38,27 +35,25 @@ BOOL CStringEntryDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // The accepted text travels in a 256-byte buffer: the field takes no more.
     m_editEntry.LimitText(kValueBufferChars);
-    m_btnOK.SubclassDlgItem(IDOK, this);
+    m_btnOK.BindToDlgItem(IDOK, this);
     m_btnOK.SizeToContent();
-    m_btnCancel.SubclassDlgItem(IDCANCEL, this);
+    m_btnCancel.BindToDlgItem(IDCANCEL, this);
     m_btnCancel.SizeToContent();
-    FitDialogToFont(*this, m_entryFont);
+    FitToEntryFont();
     PlaceEntryDialog(*this);
     return TRUE;
 }
 
-void CStringEntryDlg::OnSetFont(CFont*) {
-    CreateEntryFont(m_entryFont);
-    CDialog::OnSetFont(&m_entryFont);
-}
-
 void CStringEntryDlg::OnOK() {
-    UpdateData(TRUE);
     // The field's limit counts characters, not bytes: double-byte text, or text
-    // that another program set, can still be longer than the buffer. A cut text
+    // that another program set, can still be longer than the buffer; and a
+    // typed character may not exist in the code page. A cut or altered text
     // is not what the operator confirmed, so it is refused: a beep, the text
     // selected for retyping, and the dialog stays.
-    if (m_strEntry.GetLength() > kValueBufferChars) {
+    bool taken = UpdateData(TRUE);
+    if (HasFailed())
+        return;
+    if (!taken || m_strEntry.GetLength() > kValueBufferChars) {
         ::MessageBeep(MB_ICONEXCLAMATION);
         m_editEntry.SetFocus();
         m_editEntry.SetSel(0, -1);

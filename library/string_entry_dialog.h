@@ -3,11 +3,10 @@
 
 #include "afx_string.h"
 #include "bitmap_button.h"
-#include "dialog.h"
 #include "edit.h"
-#include "font.h"
+#include "entry_dialog.h"
 
-class CStringEntryDlg : public CDialog {
+class CStringEntryDlg : public CEntryFontDialog {
   public:
     CStringEntryDlg(const char* initialText, const char* prompt, CWnd* parent);
 
@@ -15,7 +14,6 @@ class CStringEntryDlg : public CDialog {
     const MessageMap* GetMessageMap() const override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
-    void OnSetFont(CFont* font) override;
     void OnOK() override;
     void OnCancel() override;
 
@@ -23,7 +21,6 @@ class CStringEntryDlg : public CDialog {
     void OnChangeEntry();
     void OnSetFocusPrompt();
 
-    CFont m_entryFont;
     CBitmapButton m_btnOK;
     CBitmapButton m_btnCancel;
     CEdit m_editPrompt;

@@ -1,6 +1,5 @@
 #include "varnel_app.h"
 
-#include "resource_exception.h"
 #include "varnel_dlg.h"
 
 namespace {
@@ -17,15 +16,17 @@ const AppCommandMap* CVarnelApp::GetCommandMap() const {
 }
 
 BOOL CVarnelApp::InitInstance() {
-    try {
-        CVarnelDlg dialog;
+    CVarnelDlg dialog;
+    // Only the button images can be missing before the dialog opens.
+    const char* problem = dialog.HasFailed() ? "Button images not found!" : nullptr;
+    if (!problem) {
         m_pMainWnd = &dialog;
-        dialog.DoModal();
+        if (dialog.DoModal() == -1)
+            problem = "Not enough memory!";
         m_pMainWnd = nullptr;
-    } catch (const CResourceException&) {
-        m_pMainWnd = nullptr;
-        ::MessageBoxA(nullptr, "Button images not found!", "Varnel", MB_OK | MB_ICONEXCLAMATION);
     }
+    if (problem)
+        ::MessageBoxA(nullptr, problem, "Varnel", MB_OK | MB_ICONEXCLAMATION);
     // The dialog was the whole program: no message loop follows.
     return FALSE;
 }

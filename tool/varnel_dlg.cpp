@@ -1,18 +1,18 @@
 #include "varnel_dlg.h"
 
+#include <cstring>
 #include <iterator>
-#include <optional>
-#include <string>
 
 #include "about_dlg.h"
+#include "code_page_text.h"
 #include "core/app_list.h"
+#include "core/decimal_text.h"
 #include "core/directory_path.h"
 #include "core/font_setting.h"
 #include "data_exchange.h"
 #include "font_dialog.h"
 #include "module_state.h"
 #include "resource.h"
-#include "resource_exception.h"
 #include "win_app.h"
 
 namespace {
@@ -32,8 +32,8 @@ struct FontKey {
         else
             font.*narrow = static_cast<BYTE>(value & 0xFF);
     }
-    std::string Text(const LOGFONTA& font) const {
-        return wide ? std::to_string(font.*wide) : std::to_string(unsigned{font.*narrow});
+    void Text(const LOGFONTA& font, char (&text)[kDecimalChars]) const {
+        FormatDecimal(wide ? static_cast<int>(font.*wide) : int{font.*narrow}, text);
     }
 };
 
@@ -56,6 +56,15 @@ const FontKey kFontKeys[] = {
 const char kSection[] = "Tolvar";
 const char kSettingsFile[] = "TOLVAR.INI";
 
+// The lead bytes of the system's code page, in which the tool's texts are.
+LeadByteRanges SystemLeadBytes() {
+    LeadByteRanges leads{};
+    CPINFO info{};
+    if (::GetCPInfo(CP_ACP, &info))
+        std::memcpy(leads.ranges, info.LeadByte, sizeof leads.ranges);
+    return leads;
+}
+
 } // namespace
 
 CVarnelDlg::CVarnelDlg(CWnd* parent) : CDialog(IDD_VARNEL_DIALOG, parent) {
@@ -63,7 +72,7 @@ CVarnelDlg::CVarnelDlg(CWnd* parent) : CDialog(IDD_VARNEL_DIALOG, parent) {
     if (!m_btnOK.LoadBitmaps("OKUP", "OKDOWN", "OKFOCUS") ||
         !m_btnCancel.LoadBitmaps("CANCELUP", "CANCELDOWN", "CANCELFOCUS") ||
         !m_btnHelp.LoadBitmaps("HELPUP", "HELPDOWN", "HELPFOCUS"))
-        AfxThrowResourceException();
+        Fail();
 }
 
 const MessageMap* CVarnelDlg::GetMessageMap() const {
@@ -93,22 +102,24 @@ void CVarnelDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CVarnelDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
+    // The resources' own UTF-16, so that the German text shows right whatever
+    // the system's code page.
     if (HMENU systemMenu = ::GetSystemMenu(m_hWnd, FALSE)) {
-        char about[kTextBytes] = "";
-        ::LoadStringA(AfxGetResourceHandle(), IDS_ABOUTBOX, about, sizeof about);
+        wchar_t about[kTextBytes] = L"";
+        ::LoadStringW(AfxGetResourceHandle(), IDS_ABOUTBOX, about, kTextBytes);
         if (about[0]) {
-            ::AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
-            ::AppendMenuA(systemMenu, MF_STRING, IDM_ABOUTBOX, about);
+            ::AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+            ::AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, about);
         }
     }
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    Send(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
 
-    m_btnOK.SubclassDlgItem(IDOK, this);
+    m_btnOK.BindToDlgItem(IDOK, this);
     m_btnOK.SizeToContent();
-    m_btnCancel.SubclassDlgItem(IDCANCEL, this);
+    m_btnCancel.BindToDlgItem(IDCANCEL, this);
     m_btnCancel.SizeToContent();
-    m_btnHelp.SubclassDlgItem(IDHELP, this);
+    m_btnHelp.BindToDlgItem(IDHELP, this);
     m_btnHelp.SizeToContent();
 
     FillAppList();
@@ -134,7 +145,7 @@ bool CVarnelDlg::OnPaint(WPARAM, LPARAM, INT_PTR& result) {
         return false;
     PAINTSTRUCT paint;
     HDC dc = ::BeginPaint(m_hWnd, &paint);
-    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc));
+    Send(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc));
     RECT client;
     ::GetClientRect(m_hWnd, &client);
     int x = (client.right - client.left - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
@@ -155,31 +166,52 @@ void CVarnelDlg::OnHelpButton() {
     AfxGetApp()->WinHelp(1, HELP_CONTEXT);
 }
 
+bool CVarnelDlg::AddToAppList(const char* directory) {
+    CWideText text;
+    if (!DecodeText(CP_ACP, directory, std::strlen(directory), text)) {
+        Fail();
+        return false;
+    }
+    m_comboApp.AddString(text.GetString());
+    return true;
+}
+
+bool CVarnelDlg::SelectInAppList(const char* directory, bool& found) {
+    CWideText text;
+    if (!DecodeText(CP_ACP, directory, std::strlen(directory), text)) {
+        Fail();
+        return false;
+    }
+    found = m_comboApp.SelectString(-1, text.GetString()) != CB_ERR;
+    return true;
+}
+
 void CVarnelDlg::FillAppList() {
     char installDirectory[kTextBytes] = "";
     ::GetProfileStringA("Orvane Install", "InstallDirectory", "", installDirectory,
                         sizeof installDirectory);
     // A list file whose path does not fit is not read, as if it were missing.
-    std::optional<std::string> listFile;
-    if (installDirectory[0])
-        listFile = PathInDirectory(installDirectory, "APPLIST.INI");
-    if (listFile) {
+    char listFile[kPathBytes];
+    if (installDirectory[0] && PathInDirectory(installDirectory, "APPLIST.INI", listFile)) {
         int count = AppListEntriesToRead(
-            static_cast<int>(::GetPrivateProfileIntA("Orvane", "AppCount", 0, listFile->c_str())));
+            static_cast<int>(::GetPrivateProfileIntA("Orvane", "AppCount", 0, listFile)));
         for (int i = 0; i < count; ++i) {
-            char directory[kTextBytes] = "";
-            ::GetPrivateProfileStringA("Orvane", AppListKey(i).c_str(), "", directory,
-                                       sizeof directory, listFile->c_str());
-            if (directory[0])
-                m_comboApp.AddString(directory);
+            char key[16], directory[kTextBytes] = "";
+            AppListKey(i, key);
+            ::GetPrivateProfileStringA("Orvane", key, "", directory, sizeof directory, listFile);
+            if (directory[0] && !AddToAppList(directory))
+                return;
         }
     }
 
     char current[kTextBytes] = "";
     ::GetProfileStringA("Orvane", "ApplicationDirectory", "", current, sizeof current);
-    if (current[0] && m_comboApp.SelectString(-1, current) == CB_ERR) {
-        m_comboApp.AddString(current);
-        m_comboApp.SelectString(-1, current);
+    if (current[0]) {
+        bool found;
+        if (!SelectInAppList(current, found))
+            return;
+        if (!found && (!AddToAppList(current) || !SelectInAppList(current, found)))
+            return;
     }
     UpdateData(FALSE);
 }
@@ -187,19 +219,20 @@ void CVarnelDlg::FillAppList() {
 int CVarnelDlg::ReadCurrentFont() {
     UpdateData(TRUE);
     // A settings path that does not fit reads like a missing file.
-    std::optional<std::string> path = PathInDirectory(m_strAppDir.GetString(), kSettingsFile);
+    char path[kPathBytes];
+    bool fits = PathInDirectory(m_strAppDir, kSettingsFile, path);
     auto readText = [&](const char* key, char* text, DWORD size) -> int {
         text[0] = '\0';
-        return path ? static_cast<int>(
-                          ::GetPrivateProfileStringA(kSection, key, "", text, size, path->c_str()))
+        return fits ? static_cast<int>(
+                          ::GetPrivateProfileStringA(kSection, key, "", text, size, path))
                     : 0;
     };
 
     char setting[kTextBytes];
     readText("FontSetting", setting, sizeof setting);
-    FontSettingItems items = ParseFontSetting(setting);
+    FontSettingItems items = ParseFontSetting(setting, SystemLeadBytes());
     if (items.faceName)
-        ::lstrcpynA(m_szFaceName, items.faceName->c_str(), sizeof m_szFaceName);
+        std::memcpy(m_szFaceName, items.faceName->text, sizeof m_szFaceName);
     if (items.pointSize)
         m_nPointSize = *items.pointSize;
     int* flags[] = {&m_bStrikeOut, &m_bUnderline, &m_bBold, &m_bItalic};
@@ -209,9 +242,8 @@ int CVarnelDlg::ReadCurrentFont() {
 
     m_logFont = LOGFONTA{};
     for (const FontKey& key : kFontKeys)
-        key.Set(m_logFont, path ? static_cast<int>(
-                                      ::GetPrivateProfileIntA(kSection, key.name, 0, path->c_str()))
-                                : 0);
+        key.Set(m_logFont,
+                fits ? static_cast<int>(::GetPrivateProfileIntA(kSection, key.name, 0, path)) : 0);
     int length = readText("FaceName", m_logFont.lfFaceName, sizeof m_logFont.lfFaceName);
     m_bSettingsFound = m_logFont.lfFaceName[0] ? 1 : 0;
     return length;
@@ -221,10 +253,15 @@ void CVarnelDlg::ShowCurrentFont() {
     m_strFont.Empty();
     m_strSize.Empty();
     m_strStyle.Empty();
-    m_strFont = m_szFaceName;
+    char size[kDecimalChars] = "";
     if (m_nPointSize)
-        m_strSize = std::to_string(m_nPointSize);
-    m_strStyle = StyleText(m_bStrikeOut, m_bUnderline, m_bBold, m_bItalic);
+        FormatDecimal(m_nPointSize, size);
+    char style[kStyleTextBytes];
+    StyleText(style, m_bStrikeOut, m_bUnderline, m_bBold, m_bItalic);
+    if (!m_strFont.Set(m_szFaceName) || !m_strSize.Set(size) || !m_strStyle.Set(style)) {
+        Fail();
+        return;
+    }
     UpdateData(FALSE);
 }
 
@@ -245,7 +282,7 @@ void CVarnelDlg::OnSelchangeAppList() {
 
 void CVarnelDlg::OnSelectFont() {
     if (!m_bSettingsFound && !m_bFontPicked) {
-        auto font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
+        auto font = reinterpret_cast<HFONT>(Send(WM_GETFONT));
         if (!font || !::GetObjectA(font, sizeof m_logFont, &m_logFont))
             ::GetObjectA(::GetStockObject(SYSTEM_FONT), sizeof m_logFont, &m_logFont);
     }
@@ -277,8 +314,8 @@ void CVarnelDlg::OnOK() {
 
 int CVarnelDlg::WriteCurrentFont() {
     UpdateData(TRUE);
-    std::optional<std::string> path = PathInDirectory(m_strAppDir.GetString(), kSettingsFile);
-    if (!path) {
+    char path[kPathBytes];
+    if (!PathInDirectory(m_strAppDir, kSettingsFile, path)) {
         ShowWarning("Path not found!");
         return 0;
     }
@@ -286,16 +323,21 @@ int CVarnelDlg::WriteCurrentFont() {
     // write decides what the engineer is told.
     bool failed = false;
     DWORD error = ERROR_SUCCESS;
-    auto write = [&](const char* key, const std::string& value) {
-        if (!::WritePrivateProfileStringA(kSection, key, value.c_str(), path->c_str())) {
+    auto write = [&](const char* key, const char* value) {
+        if (!::WritePrivateProfileStringA(kSection, key, value, path)) {
             failed = true;
             error = ::GetLastError();
         }
     };
-    write("FontSetting", FormatFontSetting(m_szFaceName, m_nPointSize, m_bStrikeOut, m_bUnderline,
-                                           m_bBold, m_bItalic));
-    for (const FontKey& key : kFontKeys)
-        write(key.name, key.Text(m_logFont));
+    char setting[kFontSettingBytes];
+    FormatFontSetting(setting, m_szFaceName, m_nPointSize, m_bStrikeOut, m_bUnderline, m_bBold,
+                      m_bItalic);
+    write("FontSetting", setting);
+    for (const FontKey& key : kFontKeys) {
+        char value[kDecimalChars];
+        key.Text(m_logFont, value);
+        write(key.name, value);
+    }
     write("FaceName", m_logFont.lfFaceName);
     if (!failed)
         return 1;

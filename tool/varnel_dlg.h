@@ -30,6 +30,9 @@ class CVarnelDlg : public CDialog {
     void OnSelchangeAppList();
 
     void FillAppList();
+    // false after failing the dialog when memory ran out.
+    bool AddToAppList(const char* directory);
+    bool SelectInAppList(const char* directory, bool& found);
     // The length of the FaceName read.
     int ReadCurrentFont();
     void ShowCurrentFont();

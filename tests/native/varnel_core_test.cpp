@@ -5,10 +5,42 @@
 #include <string>
 
 #include "core/app_list.h"
+#include "core/decimal_text.h"
 #include "core/directory_path.h"
 #include "core/font_setting.h"
 
 namespace {
+
+const LeadByteRanges kSingleByte{};
+const LeadByteRanges kJapanese{{0x81, 0x9F, 0xE0, 0xFC}};
+
+std::string FaceOf(const FontSettingItems& items, const char* none) {
+    return items.faceName ? items.faceName->text : none;
+}
+
+std::string Summary(const char* face, int size, int s, int u, int b, int i) {
+    char text[kFontSettingBytes];
+    FormatFontSetting(text, face, size, s, u, b, i);
+    return text;
+}
+
+std::string Style(int s, int u, int b, int i) {
+    char text[kStyleTextBytes];
+    StyleText(text, s, u, b, i);
+    return text;
+}
+
+std::string Key(int index) {
+    char key[16];
+    AppListKey(index, key);
+    return key;
+}
+
+// The path, or "(none)" when it does not fit.
+std::string Path(const std::string& directory, const char* file) {
+    char path[kPathBytes];
+    return PathInDirectory(directory.c_str(), file, path) ? path : "(none)";
+}
 
 struct SplitCase {
     const char* text;
@@ -21,9 +53,9 @@ class FontSettingSplit : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(FontSettingSplit, ItemsInOrder) {
     const SplitCase& c = GetParam();
-    FontSettingItems items = ParseFontSetting(c.text);
+    FontSettingItems items = ParseFontSetting(c.text, kSingleByte);
     if (c.face)
-        EXPECT_EQ(items.faceName.value_or("(none)"), c.face);
+        EXPECT_EQ(FaceOf(items, "(none)"), c.face);
     else
         EXPECT_FALSE(items.faceName);
     if (c.size != -999)
@@ -55,20 +87,60 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FontSetting, FaceNamesAreCutTo31Characters) {
     std::string face(40, 'f');
-    FontSettingItems items = ParseFontSetting(face + ",12");
-    EXPECT_EQ(items.faceName.value_or(""), std::string(31, 'f'));
+    FontSettingItems items = ParseFontSetting((face + ",12").c_str(), kSingleByte);
+    EXPECT_EQ(FaceOf(items, ""), std::string(31, 'f'));
     EXPECT_EQ(items.pointSize.value_or(0), 12);
 }
 
+TEST(FontSetting, FaceNamesAreNeverCutInsideADoubleByteCharacter) {
+    // 30 single bytes, then a double-byte character across bytes 31 and 32.
+    std::string face = std::string(30, 'f') + "\x82\xA0" + "g,12";
+    EXPECT_EQ(FaceOf(ParseFontSetting(face.c_str(), kJapanese), ""), std::string(30, 'f'));
+    EXPECT_EQ(FaceOf(ParseFontSetting(face.c_str(), kSingleByte), ""),
+              std::string(30, 'f') + "\x82");
+    std::string pairs;
+    for (int i = 0; i < 20; ++i)
+        pairs += "\x82\xA0";
+    EXPECT_EQ(FaceOf(ParseFontSetting(pairs.c_str(), kJapanese), "").size(), 30u);
+}
+
 TEST(FontSetting, SummaryJoinsSixFieldsWithCommas) {
-    EXPECT_EQ(FormatFontSetting("Arial", 12, 0, 0, 1, 0), "Arial,12,0,0,1,0");
-    EXPECT_EQ(FormatFontSetting("", 0, 0, 0, 0, 0), ",0,0,0,0,0");
-    EXPECT_EQ(FormatFontSetting("A,B", -3, 1, 1, 1, 1), "A,B,-3,1,1,1,1");
+    EXPECT_EQ(Summary("Arial", 12, 0, 0, 1, 0), "Arial,12,0,0,1,0");
+    EXPECT_EQ(Summary("", 0, 0, 0, 0, 0), ",0,0,0,0,0");
+    EXPECT_EQ(Summary("A,B", -3, 1, 1, 1, 1), "A,B,-3,1,1,1,1");
     // Text is literal: a per cent sign in a face name is not a format.
-    EXPECT_EQ(FormatFontSetting("100%s", 8, 0, 1, 0, 0), "100%s,8,0,1,0,0");
+    EXPECT_EQ(Summary("100%s", 8, 0, 1, 0, 0), "100%s,8,0,1,0,0");
     std::string longest(31, 'x');
-    EXPECT_EQ(FormatFontSetting(longest.c_str(), -2147483647 - 1, 255, 255, 255, 255),
+    EXPECT_EQ(Summary(longest.c_str(), -2147483647 - 1, 255, 255, 255, 255),
               longest + ",-2147483648,255,255,255,255");
+    EXPECT_EQ(Summary(longest.c_str(), -2147483647 - 1, -2147483647 - 1, -2147483647 - 1,
+                      -2147483647 - 1, -2147483647 - 1),
+              longest + ",-2147483648,-2147483648,-2147483648,-2147483648,-2147483648");
+}
+
+TEST(DecimalText, ReadsAndWritesTheFileNumbersWhateverTheLocale) {
+    const struct {
+        const char* text;
+        int value;
+    } reads[] = {{"0", 0},
+                 {"  -7pt", -7},
+                 {"+3", 3},
+                 {"\t\n12", 12},
+                 {"x1", 0},
+                 {"", 0},
+                 {"2147483647", 2147483647},
+                 {"2147483648", 2147483647},
+                 {"-2147483648", -2147483647 - 1},
+                 {"-99999999999999999999", -2147483647 - 1},
+                 {"1e5", 1},
+                 {"- 5", 0}};
+    for (const auto& r : reads)
+        EXPECT_EQ(DecimalValue(r.text), r.value) << r.text;
+    for (int value : {0, 7, -7, 128, 2147483647, -2147483647 - 1}) {
+        char text[kDecimalChars];
+        EXPECT_EQ(FormatDecimal(value, text), std::to_string(value).size());
+        EXPECT_EQ(text, std::to_string(value));
+    }
 }
 
 TEST(FontSetting, StyleTextNamesTheFlagsThatAreSet) {
@@ -84,15 +156,15 @@ TEST(FontSetting, StyleTextNamesTheFlagsThatAreSet) {
         {-1, 0, 1, 0, "StrikeOut Bold"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StyleText(c.s, c.u, c.b, c.i), c.text);
+        EXPECT_EQ(Style(c.s, c.u, c.b, c.i), c.text);
 }
 
 TEST(AppList, KeysHaveAtLeastFiveDigits) {
-    EXPECT_EQ(AppListKey(0), "APP00000");
-    EXPECT_EQ(AppListKey(12), "APP00012");
-    EXPECT_EQ(AppListKey(99999), "APP99999");
-    EXPECT_EQ(AppListKey(100000), "APP100000");
-    EXPECT_EQ(AppListKey(2147483647), "APP2147483647");
+    EXPECT_EQ(Key(0), "APP00000");
+    EXPECT_EQ(Key(12), "APP00012");
+    EXPECT_EQ(Key(99999), "APP99999");
+    EXPECT_EQ(Key(100000), "APP100000");
+    EXPECT_EQ(Key(2147483647), "APP2147483647");
 }
 
 TEST(AppList, CountIsBounded) {
@@ -104,14 +176,15 @@ TEST(AppList, CountIsBounded) {
 }
 
 TEST(DirectoryPath, BackslashIsAlwaysAddedAndThePathMustFit256Bytes) {
-    EXPECT_EQ(PathInDirectory("C:\\App", "TOLVAR.INI").value_or(""), "C:\\App\\TOLVAR.INI");
-    EXPECT_EQ(PathInDirectory("C:\\Inst\\", "APPLIST.INI").value_or(""), "C:\\Inst\\\\APPLIST.INI");
-    EXPECT_EQ(PathInDirectory("", "TOLVAR.INI").value_or(""), "\\TOLVAR.INI");
+    EXPECT_EQ(Path("C:\\App", "TOLVAR.INI"), "C:\\App\\TOLVAR.INI");
+    EXPECT_EQ(Path("C:\\Inst\\", "APPLIST.INI"), "C:\\Inst\\\\APPLIST.INI");
+    EXPECT_EQ(Path("", "TOLVAR.INI"), "\\TOLVAR.INI");
     // 244 + 1 + 10 characters and the terminator fill 256 bytes exactly.
     std::string fits(244, 'd');
-    EXPECT_EQ(PathInDirectory(fits, "TOLVAR.INI").value_or("").size(), 255u);
-    EXPECT_FALSE(PathInDirectory(fits + "d", "TOLVAR.INI"));
-    EXPECT_FALSE(PathInDirectory(std::string(254, 'd'), "APPLIST.INI"));
+    EXPECT_EQ(Path(fits, "TOLVAR.INI").size(), 255u);
+    EXPECT_EQ(Path(fits + "d", "TOLVAR.INI"), "(none)");
+    EXPECT_EQ(Path(std::string(254, 'd'), "APPLIST.INI"), "(none)");
+    EXPECT_EQ(Path(std::string(300, 'd'), "TOLVAR.INI"), "(none)");
 }
 
 } // namespace

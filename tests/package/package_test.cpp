@@ -41,7 +41,7 @@ struct Deliverable {
 
 class PackagedBinary : public testing::TestWithParam<Deliverable> {};
 
-TEST_P(PackagedBinary, IsAnAnsiPe32WithItsVersionAndSystemImportsOnly) {
+TEST_P(PackagedBinary, IsAPe32WithItsVersionAndSystemImportsOnly) {
     const Deliverable& d = GetParam();
     ASSERT_TRUE(IsPe32I386(d.file)) << d.file;
     EXPECT_EQ(FileVersion(d.file), d.version);
@@ -51,11 +51,16 @@ TEST_P(PackagedBinary, IsAnAnsiPe32WithItsVersionAndSystemImportsOnly) {
     for (const ImportedDll& dll : ReadImports(d.file)) {
         EXPECT_NE(std::find(allowed.begin(), allowed.end(), Upper(dll.name)), allowed.end())
             << d.file << " imports " << dll.name;
-        // ANSI programs call no wide-character window or profile function.
-        if (Upper(dll.name) != "USER32.DLL" && Upper(dll.name) != "COMDLG32.DLL")
+        // The windows are Unicode, but files and fonts stay in the system's
+        // 8-bit code page: no wide profile, font or font-picker function.
+        if (Upper(dll.name) != "KERNEL32.DLL" && Upper(dll.name) != "GDI32.DLL" &&
+            Upper(dll.name) != "COMDLG32.DLL")
             continue;
-        for (const std::string& f : dll.functions)
-            EXPECT_NE(f.back(), 'W') << d.file << " calls " << f;
+        for (const std::string& f : dll.functions) {
+            bool textOfFiles =
+                f.find("Profile") != std::string::npos || f.find("Font") != std::string::npos;
+            EXPECT_TRUE(!textOfFiles || f.back() != 'W') << d.file << " calls " << f;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "app_list.h"
 
-#include <cstdio>
+#include <cstring>
+
+#include "decimal_text.h"
 
 int AppListEntriesToRead(int appCount) {
     if (appCount < 1)
@@ -8,8 +10,11 @@ int AppListEntriesToRead(int appCount) {
     return appCount < kMaxAppListEntries ? appCount : kMaxAppListEntries;
 }
 
-std::string AppListKey(int index) {
-    char key[16];
-    std::snprintf(key, sizeof key, "APP%05d", index);
-    return key;
+void AppListKey(int index, char (&key)[16]) {
+    char digits[kDecimalChars];
+    size_t length = FormatDecimal(index, digits);
+    std::strcpy(key, "APP");
+    for (size_t zeros = length; zeros < 5; ++zeros)
+        std::strcat(key, "0");
+    std::strcat(key, digits);
 }

@@ -1,66 +1,76 @@
 #include "font_setting.h"
 
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
+#include <cstring>
 
-FontSettingItems ParseFontSetting(const std::string& text) {
-    std::vector<std::string> items;
-    size_t start = 0;
-    while (start <= text.size() && items.size() < 6) {
-        size_t comma = text.find(',', start);
-        size_t end = comma == std::string::npos ? text.size() : comma;
-        if (end > start)
-            items.push_back(text.substr(start, end - start));
-        if (comma == std::string::npos)
+#include "decimal_text.h"
+
+namespace {
+
+// One item of the summary, up to the next comma.
+struct Item {
+    const char* text;
+    size_t length;
+};
+
+} // namespace
+
+FontSettingItems ParseFontSetting(const char* text, const LeadByteRanges& leads) {
+    Item items[6];
+    size_t count = 0;
+    for (const char* start = text; count < 6;) {
+        const char* comma = std::strchr(start, ',');
+        size_t length = comma ? static_cast<size_t>(comma - start) : std::strlen(start);
+        if (length > 0)
+            items[count++] = {start, length};
+        if (!comma)
             break;
         start = comma + 1;
     }
     FontSettingItems result;
-    if (items.size() > 0)
-        result.faceName = items[0].substr(0, kFaceNameChars);
-    if (items.size() > 1)
-        result.pointSize = DecimalValue(items[1]);
-    for (size_t i = 2; i < items.size(); ++i)
-        result.flags[i - 2] = DecimalValue(items[i]) & 0xFF;
+    if (count > 0) {
+        FaceNameText face{};
+        size_t length =
+            CutOnCharacterBoundary(items[0].text, items[0].length, kFaceNameChars, leads);
+        std::memcpy(face.text, items[0].text, length);
+        result.faceName = face;
+    }
+    // Each number stops at its comma at the latest: the next character is one.
+    if (count > 1)
+        result.pointSize = DecimalValue(items[1].text);
+    for (size_t i = 2; i < count; ++i)
+        result.flags[i - 2] = DecimalValue(items[i].text) & 0xFF;
     return result;
 }
 
-int DecimalValue(const std::string& text) {
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
+void FormatFontSetting(char (&text)[kFontSettingBytes], const char* faceName, int pointSize,
+                       int strikeOut, int underline, int bold, int italic) {
+    size_t length = 0;
+    while (length < kFaceNameChars && faceName[length]) {
+        text[length] = faceName[length];
+        ++length;
+    }
+    for (int number : {pointSize, strikeOut, underline, bold, italic}) {
+        char digits[kDecimalChars];
+        size_t count = FormatDecimal(number, digits);
+        text[length++] = ',';
+        std::memcpy(text + length, digits, count);
+        length += count;
+    }
+    text[length] = '\0';
 }
 
-std::string FormatFontSetting(const char* faceName, int pointSize, int strikeOut, int underline,
-                              int bold, int italic) {
-    const char* format = "%s,%d,%d,%d,%d,%d";
-    int length =
-        std::snprintf(nullptr, 0, format, faceName, pointSize, strikeOut, underline, bold, italic);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    std::snprintf(&text[0], text.size(), format, faceName, pointSize, strikeOut, underline, bold,
-                  italic);
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
-
-std::string StyleText(int strikeOut, int underline, int bold, int italic) {
+void StyleText(char (&text)[kStyleTextBytes], int strikeOut, int underline, int bold, int italic) {
     const struct {
         int flag;
         const char* word;
     } words[] = {
         {strikeOut, "StrikeOut"}, {underline, "Underline"}, {bold, "Bold"}, {italic, "Italic"}};
-    std::string text;
+    text[0] = '\0';
     for (const auto& w : words) {
         if (!w.flag)
             continue;
-        if (!text.empty())
-            text += ' ';
-        text += w.word;
+        if (text[0])
+            std::strcat(text, " ");
+        std::strcat(text, w.word);
     }
-    return text;
 }

@@ -1,0 +1,8 @@
+// A script's error text shown over an entry dialog, and the entry handed back.
+#pragma once
+
+#include "edit.h"
+
+// Shows message modally, then selects the first selectionEnd units of
+// entryField and scrolls the caret into view.
+void ShowEntryMessage(const char* message, CEdit& entryField, int selectionEnd);
