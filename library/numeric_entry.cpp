@@ -1,7 +1,6 @@
 #include "numeric_entry.h"
 
-#include <cstdlib>
-
+#include "core/number_text.h"
 #include "entry_tag.h"
 #include "keypad_entry_dialog.h"
 #include "numeric_entry_dialog.h"
@@ -26,7 +25,7 @@ int RunNumericEntry(const char* tagName, double lowLimit, double highLimit, cons
         Dialog dialog(lowLimit, highLimit, current, prompt, curLabel, minLabel, maxLabel, newLabel,
                       rangeMsg, formatMsg, nullptr);
         if (dialog.DoModal() == IDOK) {
-            entered = std::atof(g_valueBuffer);
+            entered = ParseNumber(g_valueBuffer);
             confirmed = true;
         }
     }

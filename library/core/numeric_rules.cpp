@@ -1,27 +1,19 @@
 #include "core/numeric_rules.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
 // Entries may lie this far outside a limit and still be accepted.
 const double kLimitTolerance = 1.1920928955078125e-7; // 2^-23
 
-bool IsBlank(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
 std::string Trimmed(const char* entry) {
     std::string text = entry ? entry : "";
     size_t first = 0;
-    while (first < text.size() && IsBlank(text[first]))
+    while (first < text.size() && IsSpaceCharacter(text[first]))
         ++first;
     size_t end = text.size();
-    while (end > first && IsBlank(text[end - 1]))
+    while (end > first && IsSpaceCharacter(text[end - 1]))
         --end;
     return text.substr(first, end - first);
 }
@@ -51,11 +43,7 @@ EntryVerdict Verdict(const std::string& text, double value, double lowLimit, dou
 
 EntryCheck CheckNumericEntry(const char* entry, double lowLimit, double highLimit) {
     EntryCheck check{EntryVerdict::kAccepted, Trimmed(entry), 0.0};
-    check.value = std::atof(check.text.c_str());
+    check.value = ParseNumber(check.text.c_str(), check.text.size());
     check.verdict = Verdict(check.text, check.value, lowLimit, highLimit);
     return check;
-}
-
-void FormatNumber(double value, char (&buffer)[kNumberChars]) {
-    std::snprintf(buffer, sizeof buffer, "%-.6lg", value);
 }

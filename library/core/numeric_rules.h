@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/number_text.h"
+
 enum class EntryVerdict {
     kAccepted,
     kFormatMessage, // the text is not a well-formed number: the script's Msg2
@@ -13,7 +15,7 @@ enum class EntryVerdict {
 struct EntryCheck {
     EntryVerdict verdict;
     std::string text; // the entry without white space at either end
-    double value;     // the text converted as atof converts it
+    double value;     // the number at its start, as ParseNumber reads it
 };
 
 // Longest text that the shared value buffer carries whole.
@@ -22,9 +24,3 @@ const std::size_t kLongestEntryText = 255;
 // Trims the entry, converts it and runs the sign, character, length and range
 // rules in that order; the first rule that fails decides.
 EntryCheck CheckNumericEntry(const char* entry, double lowLimit, double highLimit);
-
-// Room for any number that FormatNumber writes, with its terminator.
-const int kNumberChars = 24;
-
-// Six significant digits without trailing zeros ("%-.6lg").
-void FormatNumber(double value, char (&buffer)[kNumberChars]);

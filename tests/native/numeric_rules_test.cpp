@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"12a", 0, 100, kFormat, "12a", 12},
         EntryCase{"1e3", 0, 10000, kFormat, "1e3", 1000},
         EntryCase{"1,5", 0, 100, kFormat, "1,5", 1}, EntryCase{"  4x", 0, 100, kFormat, "4x", 4},
-        EntryCase{"nan", 0, 100, kFormat, "nan", kNaN},
-        EntryCase{"-inf", -kInf, 100, kFormat, "-inf", -kInf},
+        EntryCase{"nan", 0, 100, kFormat, "nan", 0},
+        EntryCase{"-inf", -kInf, 100, kFormat, "-inf", 0},
         // A malformed text gets the format message even when out of range too.
         EntryCase{"500a", 0, 100, kFormat, "500a", 500},
         // White space at both ends goes.
