@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     EntryCheck check = CheckNumericEntry(entry.c_str(), limits[0], limits[1]);
     if (check.verdict == EntryVerdict::kAccepted) {
-        if (check.text.size() > kLongestEntryText)
+        if (check.text.length > static_cast<size_t>(kValueBufferChars))
             __builtin_trap();
-        for (char c : check.text)
-            if (!std::strchr(" 0123456789.-+", c))
+        for (size_t i = 0; i < check.text.length; ++i)
+            if (!std::strchr(" 0123456789.-+", entry[check.text.first + i]))
                 __builtin_trap();
     }
     char shown[kNumberChars];

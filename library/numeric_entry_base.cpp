@@ -86,7 +86,8 @@ void CNumericEntryBase::OnOK() {
     }
     EntryCheck check = CheckNumericEntry(m_strEntry, m_dLowLimit, m_dHighLimit);
     m_dValue = check.value;
-    if (!m_strEntry.Set(check.text.c_str())) {
+    // Only the member is trimmed; the field keeps the text as typed.
+    if (!m_strEntry.Set(m_strEntry.GetString() + check.text.first, check.text.length)) {
         Fail();
         return;
     }

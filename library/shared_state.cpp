@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-char g_valueBuffer[256];
+char g_valueBuffer[kValueBufferChars + 1];
 unsigned char g_placeCentered = 1;
 int g_placeX = 0;
 int g_placeY = 0;

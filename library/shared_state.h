@@ -1,10 +1,11 @@
 // State that lives from one entry call to the next.
 #pragma once
 
+#include "core/value_buffer.h"
+
 // The accepted text of the last dialog: 255 characters and the terminator.
 // Never cleared.
-extern char g_valueBuffer[256];
-const int kValueBufferChars = 255;
+extern char g_valueBuffer[kValueBufferChars + 1];
 
 // Placement of the next entry dialog: centred, or top-left at (g_placeX, g_placeY).
 extern unsigned char g_placeCentered;

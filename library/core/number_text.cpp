@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "blank_text.h"
+
 // Both directions work on exact decimal digits and build or take apart the
 // bits of the double with integer arithmetic only, so neither the locale nor
 // the floating-point control word of the host changes a result.
@@ -310,14 +312,10 @@ void FormatNumber(double value, char (&buffer)[kNumberChars]) {
     *out = '\0';
 }
 
-bool IsSpaceCharacter(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 double ParseNumber(const char* text, std::size_t length) {
     const char* p = text;
     const char* end = text + length;
-    while (p < end && IsSpaceCharacter(*p))
+    while (p < end && IsBlank(*p))
         ++p;
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-'))

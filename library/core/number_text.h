@@ -13,9 +13,6 @@ const int kNumberChars = 24;
 // half to even, "inf" and "-inf", and "nan" for a NaN of either sign.
 void FormatNumber(double value, char (&buffer)[kNumberChars]);
 
-// The white space of the "C" locale: ' ', '\t', '\n', '\v', '\f' and '\r'.
-bool IsSpaceCharacter(char c);
-
 // The value of the decimal number at the start of the text, as strtod reads
 // it in the "C" locale: white space, an optional sign, digits with an
 // optional '.' and fraction, an optional exponent; the first character that

@@ -2,9 +2,9 @@
 // and the format in which the numeric dialogs show numbers.
 #pragma once
 
-#include <string>
-
+#include "blank_text.h"
 #include "core/number_text.h"
+#include "core/value_buffer.h"
 
 enum class EntryVerdict {
     kAccepted,
@@ -14,13 +14,10 @@ enum class EntryVerdict {
 
 struct EntryCheck {
     EntryVerdict verdict;
-    std::string text; // the entry without white space at either end
-    double value;     // the number at its start, as ParseNumber reads it
+    TextSpan text; // where the entry without white space at either end lies in it
+    double value;  // the number at its start, as ParseNumber reads it
 };
 
-// Longest text that the shared value buffer carries whole.
-const std::size_t kLongestEntryText = 255;
-
-// Trims the entry, converts it and runs the sign, character, length and range
-// rules in that order; the first rule that fails decides.
+// Trims the entry (a null one reads as empty), converts it and runs the sign, character, length and
+// range rules in that order; the first rule that fails decides.
 EntryCheck CheckNumericEntry(const char* entry, double lowLimit, double highLimit);

@@ -30,7 +30,7 @@ TEST_P(NumericEntryTable, TrimsConvertsAndRulesInOrder) {
     const EntryCase& c = GetParam();
     EntryCheck check = CheckNumericEntry(c.entry.c_str(), c.low, c.high);
     EXPECT_EQ(check.verdict, c.verdict);
-    EXPECT_EQ(check.text, c.text);
+    EXPECT_EQ(std::string(c.entry, check.text.first, check.text.length), c.text);
     if (std::isnan(c.value))
         EXPECT_TRUE(std::isnan(check.value)) << check.value;
     else
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumericEntryRules, NullEntryReadsAsEmpty) {
     EntryCheck check = CheckNumericEntry(nullptr, -1, 1);
     EXPECT_EQ(check.verdict, EntryVerdict::kAccepted);
-    EXPECT_EQ(check.text, "");
+    EXPECT_EQ(check.text.length, 0u);
 }
 
 struct FormatCase {
