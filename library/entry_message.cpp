@@ -2,11 +2,13 @@
 
 #include "message_dialog.h"
 
-void ShowEntryMessage(const char* message, CEdit& entryField, int selectionEnd) {
+bool ShowEntryMessage(const char* message, CEdit& entryField, int selectionEnd) {
     {
         CMessageDlg dialog(message, nullptr);
-        dialog.DoModal();
+        if (dialog.DoModal() == -1)
+            return false;
     }
     entryField.SetSel(0, selectionEnd);
     entryField.Send(EM_SCROLLCARET);
+    return true;
 }

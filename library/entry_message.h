@@ -4,5 +4,6 @@
 #include "edit.h"
 
 // Shows message modally, then selects the first selectionEnd units of
-// entryField and scrolls the caret into view.
-void ShowEntryMessage(const char* message, CEdit& entryField, int selectionEnd);
+// entryField and scrolls the caret into view. false when the message dialog
+// could not be shown (memory, its images, its window).
+bool ShowEntryMessage(const char* message, CEdit& entryField, int selectionEnd);

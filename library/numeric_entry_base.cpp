@@ -110,7 +110,12 @@ void CNumericEntryBase::OnOK() {
 
 void CNumericEntryBase::RefuseEntry(const char* message, int selectionEnd) {
     // A script that passes no message gets an empty one rather than a crash.
-    ShowEntryMessage(message ? message : "", m_editEntry, selectionEnd);
+    // An operator who cannot be told why the entry is refused gets no dialog
+    // that silently refuses: the call ends as cancelled.
+    if (!ShowEntryMessage(message ? message : "", m_editEntry, selectionEnd)) {
+        Fail();
+        return;
+    }
     m_editEntry.SetFocus();
 }
 
