@@ -108,7 +108,8 @@ void MeasureSettingsReading() {
     double read = MicrosPerCall(
         [] {
             LOGFONTA font{};
-            ReadFontSettings(font);
+            unsigned codePage;
+            ReadFontSettings(font, codePage);
         },
         20);
     double oneKey = MicrosPerCall(

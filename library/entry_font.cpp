@@ -3,13 +3,15 @@
 #include <cstring>
 
 #include "core/scaling.h"
+#include "entry_code_page.h"
 #include "font_settings.h"
 #include "point_font_height.h"
 
-void CreateEntryFont(CFont& font) {
+UINT CreateEntryFont(CFont& font) {
     font.DeleteObject();
     LOGFONTA settings{};
-    ReadFontSettings(settings);
+    unsigned codePage = 0;
+    bool fromFile = ReadFontSettings(settings, codePage);
     settings.lfHeight = EntryFontTenths(settings.lfHeight);
     settings.lfWidth = EntryFontWidth(settings.lfWidth);
     HDC screen = ::GetDC(nullptr);
@@ -18,8 +20,9 @@ void CreateEntryFont(CFont& font) {
         ::GetDeviceCaps(screen, HORZRES), ::GetDeviceCaps(screen, VERTRES));
     ::ReleaseDC(nullptr, screen);
     // A font too large for the screen counts as one that cannot be created.
-    if (fits)
-        font.CreatePointFontIndirect(&settings);
+    if (!fits || !font.CreatePointFontIndirect(&settings) || !fromFile)
+        return CP_ACP;
+    return EntryCodePage(codePage, settings.lfCharSet);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/entry_code_page.h"
+
 namespace {
 
 void Warn(const char* text) {
@@ -14,12 +16,13 @@ void DescribeSystemFont(LOGFONTA& font) {
 
 } // namespace
 
-void ReadFontSettings(LOGFONTA& font) {
+bool ReadFontSettings(LOGFONTA& font, unsigned& codePage) {
+    codePage = 0;
     char directory[255] = "";
     if (!::GetProfileStringA("Orvane", "ApplicationDirectory", "", directory, sizeof directory)) {
         Warn("Path not found!");
         DescribeSystemFont(font);
-        return;
+        return false;
     }
     // Used as stored: a trailing backslash gives a doubled one.
     const char kFileName[] = "\\TOLVAR.INI";
@@ -48,5 +51,12 @@ void ReadFontSettings(LOGFONTA& font) {
     if (!faceChars || ::GetLastError() == ERROR_FILE_NOT_FOUND) {
         Warn("TOLVAR.INI-File not found!");
         DescribeSystemFont(font);
+        return false;
     }
+    // Optional: the code page of the script's texts, for those in UTF-8 or in
+    // a code page that no character set names.
+    char setting[16] = "";
+    ::GetPrivateProfileStringA("Tolvar", "CodePage", "", setting, sizeof setting, path);
+    codePage = CodePageSetting(setting);
+    return true;
 }

@@ -4,5 +4,6 @@
 #include <windows.h>
 
 // Fills the whole of font from TOLVAR.INI in the directory that win.ini names,
-// or, after a warning to the operator, from the stock system font.
-void ReadFontSettings(LOGFONTA& font);
+// and codePage from its CodePage key (0: none); true. Or, after a warning to
+// the operator, font from the stock system font and codePage 0; false.
+bool ReadFontSettings(LOGFONTA& font, unsigned& codePage);

@@ -43,14 +43,12 @@ bool FontHasGlyphs(HFONT font, const std::wstring& text) {
     return true;
 }
 
-TEST_P(Multilingual, PromptShowsInItsScript) {
-    const ScriptCase& c = GetParam();
-    if (::GetACP() != c.codePage)
-        GTEST_SKIP() << "code page " << ::GetACP();
+// The prompt and the tag's text, shown with the font's character set.
+void ExpectShownInScript(const ScriptCase& c, const char* charSet) {
     AppDirectory app;
     app.SetSetting("FaceName", "DejaVu Sans");
     app.SetSetting("Height", "-16");
-    app.SetSetting("CharSet", c.charSet);
+    app.SetSetting("CharSet", charSet);
     TagLink::Reset();
     TagLink::AddTag("Message", 4, 0, c.prompt);
     RunWhileDriving([&] { return Tolvar().AlphaEntryNoKey("Message", c.prompt); },
@@ -60,10 +58,26 @@ TEST_P(Multilingual, PromptShowsInItsScript) {
                         EXPECT_EQ(WideText(prompt), c.letters);
                         EXPECT_EQ(WideText(::GetDlgItem(dialog, IDC_STRING_ENTRY)), c.letters);
                         HFONT font = FontOf(prompt);
-                        EXPECT_EQ(DescribeFont(font).lfCharSet, std::stoi(c.charSet));
+                        EXPECT_EQ(DescribeFont(font).lfCharSet, std::stoi(charSet));
                         EXPECT_TRUE(FontHasGlyphs(font, c.letters));
                         DialogDriver::Click(dialog, IDCANCEL);
                     });
+}
+
+TEST_P(Multilingual, PromptShowsInItsScript) {
+    const ScriptCase& c = GetParam();
+    if (::GetACP() != c.codePage)
+        GTEST_SKIP() << "code page " << ::GetACP();
+    ExpectShownInScript(c, c.charSet);
+}
+
+// Without a character set that names a script, the texts are read in the
+// system's code page, as they always were.
+TEST_P(Multilingual, DefaultCharacterSetReadsTheSystemsCodePage) {
+    const ScriptCase& c = GetParam();
+    if (::GetACP() != c.codePage)
+        GTEST_SKIP() << "code page " << ::GetACP();
+    ExpectShownInScript(c, "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 
 #include "app_directory.h"
 #include "host_profile.h"
+#include "menu_probe.h"
 #include "resource.h"
 #include "varnel_process.h"
 
@@ -439,21 +440,25 @@ TEST_F(Varnel, AboutItemOpensTheAboutBoxOverTheMainDialog) {
     }
 }
 
-TEST_F(Varnel, SystemMenuHasTheAboutItemWithItsMnemonic) {
-    VarnelProcess varnel;
-    HWND dialog = varnel.MainDialog();
-    // Alt+Space opens the system menu; "o" picks "Inf&o über Varnel...".
-    ::PostMessageA(dialog, WM_SYSCOMMAND, SC_KEYMENU, ' ');
-    HWND menu = nullptr;
-    for (int i = 0; i < 200 && !menu; ++i) {
+// Opens the main dialog's system menu with Alt+Space; its popup window.
+HWND OpenSystemMenu(const VarnelProcess& varnel) {
+    ::PostMessageA(varnel.MainDialog(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    for (int i = 0; i < 200; ++i) {
         for (HWND window : varnel.Driver().Windows()) {
             char className[16] = "";
             ::GetClassNameA(window, className, sizeof className);
             if (std::string(className) == "#32768")
-                menu = window;
+                return window;
         }
         ::Sleep(10);
     }
+    return nullptr;
+}
+
+TEST_F(Varnel, SystemMenuHasTheAboutItemWithItsMnemonic) {
+    VarnelProcess varnel;
+    // Alt+Space opens the system menu; "o" picks "Inf&o über Varnel...".
+    HWND menu = OpenSystemMenu(varnel);
     ASSERT_TRUE(menu) << "no system menu";
     ::PostMessageA(menu, WM_KEYDOWN, 'O', 1);
     ::PostMessageA(menu, WM_CHAR, 'o', 1);
@@ -462,6 +467,13 @@ TEST_F(Varnel, SystemMenuHasTheAboutItemWithItsMnemonic) {
     DialogDriver::Click(about, IDOK);
     varnel.Driver().WaitUntilClosed(about);
     EXPECT_TRUE(varnel.Running());
+}
+
+// Run also where the system's code page has no "ü" (see the ctest entries).
+TEST_F(Varnel, AboutItemShowsItsGermanTextInAnyCodePage) {
+    VarnelProcess varnel;
+    EXPECT_EQ(SystemMenuItemText(varnel.MainDialog(), IDM_ABOUTBOX), L"Inf&o \u00fcber Varnel...")
+        << "code page " << ::GetACP();
 }
 
 TEST_F(Varnel, ButtonsAreAsLargeAsTheirImagesAndSelectFontHasTheFirstFocus) {
