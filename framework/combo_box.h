@@ -8,9 +8,6 @@ class CComboBox : public CWnd {
     int AddString(const wchar_t* text) const {
         return static_cast<int>(Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
     }
-    int GetCount() const { return static_cast<int>(Send(CB_GETCOUNT)); }
-    int GetCurSel() const { return static_cast<int>(Send(CB_GETCURSEL)); }
-    int SetCurSel(int index) const { return static_cast<int>(Send(CB_SETCURSEL, index)); }
     // First entry from the top that begins with text, ignoring case; CB_ERR if none.
     int SelectString(int startAfter, const wchar_t* text) const {
         return static_cast<int>(Send(CB_SELECTSTRING, startAfter, reinterpret_cast<LPARAM>(text)));

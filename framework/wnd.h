@@ -12,13 +12,11 @@ class CWnd {
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
 
-    HWND GetSafeHwnd() const { return m_hWnd; }
     // Our windows are Unicode windows: texts in messages are UTF-16.
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return ::SendMessageW(m_hWnd, message, wParam, lParam);
     }
     void SetFocus() const { ::SetFocus(m_hWnd); }
-    HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
 
     // Messages a parent hands back to the child that caused them (owner drawing).
     virtual bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam) {

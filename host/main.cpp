@@ -1,7 +1,8 @@
 // TolvarHost.exe: the demo host. Loads Tolvar.dll as the panel runtime does and
 // calls its exports with the texts typed into its window; with
 // "--walk OUTDIR SCRIPT" it walks through every dialog by itself and saves
-// screenshots into OUTDIR.
+// screenshots into OUTDIR; with "--walk OUTDIR one-panel" it shows the keypad
+// dialog in every script on this one panel.
 #include <windows.h>
 
 #include <cstdlib>
@@ -39,10 +40,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     }
 
     WalkOptions walk;
-    walk.script = __argc == 4 ? FindWalkScript(__argv[3]) : nullptr;
+    walk.onePanel = __argc == 4 && std::string(__argv[3]) == "one-panel";
+    walk.script = walk.onePanel  ? WalkScripts().front()
+                  : __argc == 4 ? FindWalkScript(__argv[3])
+                                : nullptr;
     if (!walk.script)
         return Fail("Usage: TolvarHost.exe [--walk OUTDIR SCRIPT], SCRIPT one of: " +
-                    WalkScriptNames());
+                    WalkScriptNames() + " one-panel");
     walk.outDirectory = __argv[2];
     std::string varnel = ProgramFolder() + "Varnel.exe";
     if (::GetFileAttributesA(varnel.c_str()) != INVALID_FILE_ATTRIBUTES)

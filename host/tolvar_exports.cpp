@@ -29,7 +29,7 @@ bool LoadTolvar(TolvarExports& exports, TagLinkControl& tagLink, std::string& er
                 "). TAGLINK.dll must lie beside it.";
         return false;
     }
-    // The panel runtime binds its script functions by ordinal.
+    // The panel runtime binds its script functions by the exports' names.
     exports = TolvarExportsOf(library);
 
     // The TAGLINK that Tolvar loaded, so that the host sets up the very store it reads.

@@ -1,5 +1,5 @@
 // Tolvar.dll loaded as the panel runtime loads it, its seven exports taken by
-// ordinal, and the control interface of the TAGLINK stand-in it brings along.
+// name, and the control interface of the TAGLINK stand-in it brings along.
 #pragma once
 
 #include <windows.h>

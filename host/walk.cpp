@@ -31,6 +31,11 @@ class Walk {
         ::CreateDirectoryA(m_options.outDirectory.c_str(), nullptr);
         m_log = std::fopen((m_options.outDirectory + "\\walk.log").c_str(), "w");
         m_settings = PrepareWalkSettings(*m_options.script);
+        if (m_options.onePanel) {
+            for (const WalkScript* script : WalkScripts())
+                Step(script->name, [&] { KeypadOnThisPanel(*script); });
+            return Finish();
+        }
         FillArguments(m_host, Arguments());
         Step("string entry", [&] { StringEntry(); });
         Step("numeric entry and message", [&] { NumericEntry(); });
@@ -41,6 +46,11 @@ class Walk {
         SetApplicationDirectory(m_settings.appDirectory.c_str());
         if (!m_options.varnelPath.empty())
             Step("Varnel", [&] { Varnel(); });
+        return Finish();
+    }
+
+  private:
+    int Finish() {
         RestoreWinIni();
         Log("done, %d failed", m_failures);
         if (m_log)
@@ -49,22 +59,27 @@ class Walk {
         return m_failures;
     }
 
-  private:
-    EntryArguments Arguments() const {
-        const WalkScript& s = *m_options.script;
+    // The texts as the walk's script passes them, converted by how.
+    static EntryArguments Arguments(const WalkScript& s,
+                                    std::string (*how)(const char*, const WalkScript&)) {
         return {"Setpoint",
-                ToAnsi(s.prompt),
-                ToAnsi(s.cur),
-                ToAnsi(s.min),
-                ToAnsi(s.max),
-                ToAnsi(s.entry),
-                ToAnsi(s.rangeMessage),
-                ToAnsi(s.formatMessage),
+                how(s.prompt, s),
+                how(s.cur, s),
+                how(s.min, s),
+                how(s.max, s),
+                how(s.entry, s),
+                how(s.rangeMessage, s),
+                how(s.formatMessage, s),
                 "MLDialogValueEntry",
                 0,
                 100,
                 40,
                 40};
+    }
+
+    EntryArguments Arguments() const {
+        return Arguments(*m_options.script,
+                         [](const char* utf8, const WalkScript&) { return ToAnsi(utf8); });
     }
 
     void Log(const char* format, ...) __attribute__((format(printf, 2, 3))) {
@@ -96,7 +111,8 @@ class Walk {
 
     void Shot(const char* what, const std::vector<HWND>& windows) {
         char name[160];
-        std::snprintf(name, sizeof name, "%s-%02d-%s.bmp", m_options.script->name, ++m_shots, what);
+        std::snprintf(name, sizeof name, "%s-%02d-%s.bmp",
+                      m_options.onePanel ? "one-panel" : m_options.script->name, ++m_shots, what);
         std::string path = m_options.outDirectory + "\\" + name;
         if (!SaveScreenshot(AreaAround(windows, 12), path))
             throw std::runtime_error(std::string("could not save ") + name);
@@ -186,6 +202,23 @@ class Walk {
         WaitForCall();
         ExpectReport("NumericEntry returned 1 (written).\r\nSetpoint holds 75.2.");
         Shot("host-keypad-entry", {m_host});
+    }
+
+    // The keypad dialog of a script written for its own panels, on this
+    // panel: only TOLVAR.INI names the script's character set.
+    void KeypadOnThisPanel(const WalkScript& script) {
+        WriteEntryFont(m_settings, script);
+        FillArguments(m_host, Arguments(script, &InScriptCodePage));
+        SetTag("Setpoint");
+        HWND dialog = StartCall(IDC_RUN_NUMERIC, nullptr, IDC_KEY_ENTRY);
+        for (int key : {IDC_KEY_DIGIT_0 + 4, IDC_KEY_DIGIT_0 + 2, IDC_KEY_POINT,
+                        IDC_KEY_DIGIT_0 + 5})
+            ClickButton(dialog, key);
+        WaitUntilDrawn(dialog);
+        Shot((std::string(script.name) + "-keypad").c_str(), {dialog});
+        ClickButton(dialog, IDCANCEL);
+        WaitForCall();
+        ExpectReport("NumericEntry returned 0 (cancelled).");
     }
 
     void OtherExports() {

@@ -13,6 +13,9 @@
 struct WalkOptions {
     std::string outDirectory; // screenshots (BMP) and walk.log go here
     const WalkScript* script;
+    // Instead of the whole walk, the keypad dialog in every script on this
+    // one panel, only TOLVAR.INI differing.
+    bool onePanel = false;
     std::string varnelPath; // empty when there is no Varnel.exe beside the host
 };
 

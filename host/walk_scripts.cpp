@@ -37,12 +37,36 @@ std::string WalkScriptNames() {
     return names;
 }
 
-std::string ToAnsi(const char* utf8) {
+std::vector<const WalkScript*> WalkScripts() {
+    std::vector<const WalkScript*> scripts;
+    for (const WalkScript& script : kScripts)
+        scripts.push_back(&script);
+    return scripts;
+}
+
+namespace {
+
+std::string InCodePage(const char* utf8, UINT codePage) {
     int wide = ::MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
     std::vector<wchar_t> text(static_cast<size_t>(wide));
     ::MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), wide);
-    int ansi = ::WideCharToMultiByte(CP_ACP, 0, text.data(), -1, nullptr, 0, nullptr, nullptr);
-    std::vector<char> out(static_cast<size_t>(ansi));
-    ::WideCharToMultiByte(CP_ACP, 0, text.data(), -1, out.data(), ansi, nullptr, nullptr);
+    int bytes = ::WideCharToMultiByte(codePage, 0, text.data(), -1, nullptr, 0, nullptr, nullptr);
+    std::vector<char> out(static_cast<size_t>(bytes));
+    ::WideCharToMultiByte(codePage, 0, text.data(), -1, out.data(), bytes, nullptr, nullptr);
     return out.data();
+}
+
+} // namespace
+
+std::string ToAnsi(const char* utf8) {
+    return InCodePage(utf8, CP_ACP);
+}
+
+std::string InScriptCodePage(const char* utf8, const WalkScript& script) {
+    CHARSETINFO info{};
+    UINT codePage = CP_ACP;
+    if (::TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<UINT_PTR>(script.charSet)),
+                               &info, TCI_SRCCHARSET))
+        codePage = info.ciACP;
+    return InCodePage(utf8, codePage);
 }

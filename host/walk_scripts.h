@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Texts in UTF-8; the walk converts them to the code page it runs in.
 struct WalkScript {
@@ -25,5 +26,10 @@ struct WalkScript {
 const WalkScript* FindWalkScript(const std::string& name);
 // The names, separated by blanks, for a usage message.
 std::string WalkScriptNames();
+// Every script, in the order of the gallery.
+std::vector<const WalkScript*> WalkScripts();
 // UTF-8 text in the program's ANSI code page.
 std::string ToAnsi(const char* utf8);
+// UTF-8 text in the code page of the script's character set, as a script
+// written for that script's panels passes it.
+std::string InScriptCodePage(const char* utf8, const WalkScript& script);

@@ -9,8 +9,10 @@ void Write(const std::string& file, const char* section, const char* key,
     ::WritePrivateProfileStringA(section, key, value.c_str(), file.c_str());
 }
 
-void WriteEntryFont(const std::string& appDirectory, const WalkScript& script) {
-    std::string file = appDirectory + "\\TOLVAR.INI";
+} // namespace
+
+void WriteEntryFont(const WalkSettings& settings, const WalkScript& script) {
+    std::string file = settings.appDirectory + "\\TOLVAR.INI";
     // Stored as the font picker gives it: 12 points on a 96-dpi screen is -16.
     const std::pair<const char*, std::string> keys[] = {
         {"FontSetting", std::string(script.faceName) + ",12,0,0,0,0"},
@@ -32,6 +34,8 @@ void WriteEntryFont(const std::string& appDirectory, const WalkScript& script) {
     for (const auto& key : keys)
         Write(file, "Tolvar", key.first, key.second);
 }
+
+namespace {
 
 struct Entry {
     const char* section;
@@ -67,7 +71,7 @@ WalkSettings PrepareWalkSettings(const WalkScript& script) {
     ::CreateDirectoryA("C:\\Panels", nullptr);
     ::CreateDirectoryA(settings.appDirectory.c_str(), nullptr);
     ::CreateDirectoryA(settings.installDirectory.c_str(), nullptr);
-    WriteEntryFont(settings.appDirectory, script);
+    WriteEntryFont(settings, script);
     SaveWinIni();
 
     std::string list = settings.installDirectory + "\\APPLIST.INI";

@@ -1,18 +1,9 @@
-// Tolvar.dll as a host calls it: the seven exports, standard calling convention,
-// by undecorated name or by these ordinals.
+// Tolvar.dll as a host calls it: the seven exports, standard calling
+// convention. The host binds them by their undecorated names; their ordinals
+// (2 and 10 to 15, see the library's .def file) are fixed as well.
 #pragma once
 
 #include <windows.h>
-
-enum TolvarOrdinal {
-    kOrdinalPasteArgs = 2,
-    kOrdinalNumericEntry = 10,
-    kOrdinalAlphaEntryNoKey = 11,
-    kOrdinalNumericEntryNoKey = 12,
-    kOrdinalNumericEntryEx = 13,
-    kOrdinalAlphaEntryNoKeyEx = 14,
-    kOrdinalNumericEntryNoKeyEx = 15,
-};
 
 using PasteArgsFn = DWORD(WINAPI*)(const char* name, char* text);
 using AlphaEntryFn = int(WINAPI*)(const char* tag, const char* prompt);
@@ -25,7 +16,7 @@ using NumericEntryExFn = int(WINAPI*)(const char* tag, double low, double high, 
                                       const char* entry, const char* msg1, const char* msg2, int x,
                                       int y);
 
-// The seven exports of a loaded Tolvar.dll, taken by ordinal as a host binds
+// The seven exports of a loaded Tolvar.dll, taken by name as a host binds
 // them; one that the library lacks is null.
 struct TolvarExports {
     PasteArgsFn PasteArgs;
@@ -39,14 +30,14 @@ struct TolvarExports {
 
 inline TolvarExports TolvarExportsOf(HMODULE library) {
     // Through void(*)() so the compiler accepts the change of function type.
-    auto at = [library](int ordinal) {
-        return reinterpret_cast<void (*)()>(::GetProcAddress(library, MAKEINTRESOURCEA(ordinal)));
+    auto at = [library](const char* name) {
+        return reinterpret_cast<void (*)()>(::GetProcAddress(library, name));
     };
-    return {reinterpret_cast<PasteArgsFn>(at(kOrdinalPasteArgs)),
-            reinterpret_cast<NumericEntryFn>(at(kOrdinalNumericEntry)),
-            reinterpret_cast<AlphaEntryFn>(at(kOrdinalAlphaEntryNoKey)),
-            reinterpret_cast<NumericEntryFn>(at(kOrdinalNumericEntryNoKey)),
-            reinterpret_cast<NumericEntryExFn>(at(kOrdinalNumericEntryEx)),
-            reinterpret_cast<AlphaEntryExFn>(at(kOrdinalAlphaEntryNoKeyEx)),
-            reinterpret_cast<NumericEntryExFn>(at(kOrdinalNumericEntryNoKeyEx))};
+    return {reinterpret_cast<PasteArgsFn>(at("PasteArgs")),
+            reinterpret_cast<NumericEntryFn>(at("NumericEntry")),
+            reinterpret_cast<AlphaEntryFn>(at("AlphaEntryNoKey")),
+            reinterpret_cast<NumericEntryFn>(at("NumericEntryNoKey")),
+            reinterpret_cast<NumericEntryExFn>(at("NumericEntryEx")),
+            reinterpret_cast<AlphaEntryExFn>(at("AlphaEntryNoKeyEx")),
+            reinterpret_cast<NumericEntryExFn>(at("NumericEntryNoKeyEx"))};
 }

@@ -32,8 +32,10 @@ start_xvfb
 trap stop_wine EXIT
 prepare_prefix
 
-# Script, locale whose code page the dialogs run in.
-scripts=("latin de_DE.UTF-8" "cyrillic ru_RU.UTF-8" "greek el_GR.UTF-8" "japanese ja_JP.UTF-8")
+# Script, locale whose code page the dialogs run in. "one-panel": the keypad in
+# every script on one panel of code page 1252, only TOLVAR.INI differing.
+scripts=("latin de_DE.UTF-8" "cyrillic ru_RU.UTF-8" "greek el_GR.UTF-8" "japanese ja_JP.UTF-8"
+         "one-panel de_DE.UTF-8")
 SHOTS="$TOLVAR_BUILD/screenshots"
 failed=0
 for entry in "${scripts[@]}"; do
@@ -69,6 +71,7 @@ if [ -n "$update_docs" ]; then
         state="${name#*-[0-9][0-9]-}"
         case "$state" in
         string-entry.png | numeric-entry.png | message.png | keypad-entry.png) ;;
+        *-keypad.png) [[ "$name" == one-panel-* ]] || continue ;;
         host-keypad-entry.png | warning-*.png | varnel*.png | font-picker.png)
             [[ "$name" == latin-* ]] || continue ;;
         *) continue ;;

@@ -1,4 +1,4 @@
-// Tolvar.dll loaded as the host loads it, its exports taken by ordinal, and the
+// Tolvar.dll loaded as the host loads it, its exports taken by name, and the
 // control interface of our TAGLINK stand-in that it brings along.
 #pragma once
 
