@@ -41,7 +41,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 
     WalkOptions walk;
     walk.onePanel = __argc == 4 && std::string(__argv[3]) == "one-panel";
-    walk.script = walk.onePanel  ? WalkScripts().front()
+    walk.script = walk.onePanel ? WalkScripts().front()
                   : __argc == 4 ? FindWalkScript(__argv[3])
                                 : nullptr;
     if (!walk.script)

@@ -211,8 +211,8 @@ class Walk {
         FillArguments(m_host, Arguments(script, &InScriptCodePage));
         SetTag("Setpoint");
         HWND dialog = StartCall(IDC_RUN_NUMERIC, nullptr, IDC_KEY_ENTRY);
-        for (int key : {IDC_KEY_DIGIT_0 + 4, IDC_KEY_DIGIT_0 + 2, IDC_KEY_POINT,
-                        IDC_KEY_DIGIT_0 + 5})
+        for (int key :
+             {IDC_KEY_DIGIT_0 + 4, IDC_KEY_DIGIT_0 + 2, IDC_KEY_POINT, IDC_KEY_DIGIT_0 + 5})
             ClickButton(dialog, key);
         WaitUntilDrawn(dialog);
         Shot((std::string(script.name) + "-keypad").c_str(), {dialog});

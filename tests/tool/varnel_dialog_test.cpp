@@ -115,6 +115,26 @@ TEST_F(Varnel, PickedFontIsShownAndOkWritesAllFifteenKeysInOrder) {
     }
 }
 
+// The library's optional CodePage key is not the tool's: it stays as it was.
+TEST_F(Varnel, SavingAFontLeavesTheCodePageKeyInPlace) {
+    AppDirectory app;
+    app.SetSetting("FaceName", "DejaVu Sans");
+    app.SetSetting("CodePage", "65001");
+    VarnelProcess varnel;
+    HWND dialog = varnel.MainDialog();
+    DialogDriver::Click(dialog, IDC_SELECT_FONT);
+    varnel.FontPicker();
+    PickFont(varnel, "DejaVu Sans", "Regular", "10");
+    DialogDriver::Click(dialog, IDOK);
+    ASSERT_TRUE(varnel.WaitForExit());
+    std::vector<std::pair<std::string, std::string>> lines =
+        SectionLines(app.SettingsFile(), "Tolvar");
+    std::map<std::string, std::string> keys(lines.begin(), lines.end());
+    EXPECT_EQ(keys["CodePage"], "65001");
+    EXPECT_EQ(keys["FontSetting"], "DejaVu Sans,10,0,0,0,0");
+    EXPECT_EQ(lines.size(), 16u);
+}
+
 TEST_F(Varnel, CancelledPickerClearsTheFlagsAndOkStoresThemAsZeros) {
     AppDirectory app;
     app.SetSetting("FontSetting", "DejaVu Serif,12,1,1,1,1");
