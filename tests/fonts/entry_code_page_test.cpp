@@ -94,6 +94,30 @@ class EntryCodePage : public testing::Test {
                                });
     }
 
+    // A text entry in which refused is typed and refused on OK, as an overlong
+    // text is: the dialog stays, the text selected whole, nothing written.
+    // Then held is typed and OK writes it: the tag's text afterwards.
+    std::string RefusedThenWritten(const std::wstring& refused, const std::wstring& held) {
+        TagLink::Reset();
+        TagLink::AddTag("Note", 4, 0, "old");
+        int result =
+            RunWhileDriving([] { return Tolvar().AlphaEntryNoKey("Note", "Type"); },
+                            [&](DialogDriver& d) {
+                                HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
+                                SetWideText(dialog, IDC_STRING_ENTRY, refused);
+                                PressOkAndWait(dialog);
+                                EXPECT_TRUE(::IsWindowVisible(dialog));
+                                EXPECT_EQ(TagLink::Calls().find("Write"), std::string::npos)
+                                    << TagLink::Calls();
+                                EXPECT_EQ(Selection(::GetDlgItem(dialog, IDC_STRING_ENTRY)),
+                                          std::make_pair(0, static_cast<int>(refused.size())));
+                                SetWideText(dialog, IDC_STRING_ENTRY, held);
+                                DialogDriver::Click(dialog, IDOK);
+                            });
+        EXPECT_EQ(result, 1);
+        return TagLink::Text("Note");
+    }
+
     AppDirectory app;
 };
 
@@ -185,8 +209,7 @@ TEST_F(EntryCodePage, DefaultCharacterSetReadsTheSystemsCodePageAsBefore) {
                                      "a va");
 }
 
-// A typed character that the code page cannot hold is refused on OK, as an
-// overlong text is: the dialog stays, the text selected, nothing written.
+// A typed character that the code page cannot hold is refused on OK.
 TEST_F(EntryCodePage, TypedCharacterOutsideTheCodePageIsRefusedNotReplaced) {
     const struct {
         const char* charSet;
@@ -202,24 +225,7 @@ TEST_F(EntryCodePage, TypedCharacterOutsideTheCodePageIsRefusedNotReplaced) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.charSet);
         UseFont("DejaVu Sans", c.charSet);
-        TagLink::Reset();
-        TagLink::AddTag("Note", 4, 0, "old");
-        int result =
-            RunWhileDriving([] { return Tolvar().AlphaEntryNoKey("Note", "Type"); },
-                            [&](DialogDriver& d) {
-                                HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
-                                SetWideText(dialog, IDC_STRING_ENTRY, c.refused);
-                                PressOkAndWait(dialog);
-                                EXPECT_TRUE(::IsWindowVisible(dialog));
-                                EXPECT_EQ(TagLink::Calls().find("Write"), std::string::npos)
-                                    << TagLink::Calls();
-                                EXPECT_EQ(Selection(::GetDlgItem(dialog, IDC_STRING_ENTRY)),
-                                          std::make_pair(0, static_cast<int>(c.refused.size())));
-                                SetWideText(dialog, IDC_STRING_ENTRY, c.held);
-                                DialogDriver::Click(dialog, IDOK);
-                            });
-        EXPECT_EQ(result, 1);
-        EXPECT_EQ(TagLink::Text("Note"), c.written);
+        EXPECT_EQ(RefusedThenWritten(c.refused, c.held), c.written);
     }
 }
 
@@ -278,22 +284,7 @@ TEST_F(EntryCodePage, ByteBoundCountsEncodedBytes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.charSet);
         UseFont(c.charSet[0] == '1' ? "IPAGothic" : "DejaVu Sans", c.charSet, c.codePage);
-        TagLink::Reset();
-        TagLink::AddTag("Note", 4, 0, "old");
-        int result =
-            RunWhileDriving([] { return Tolvar().AlphaEntryNoKey("Note", "Type"); },
-                            [&](DialogDriver& d) {
-                                HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
-                                SetWideText(dialog, IDC_STRING_ENTRY, c.tooLong);
-                                PressOkAndWait(dialog);
-                                EXPECT_TRUE(::IsWindowVisible(dialog));
-                                EXPECT_EQ(TagLink::Calls().find("Write"), std::string::npos)
-                                    << TagLink::Calls();
-                                SetWideText(dialog, IDC_STRING_ENTRY, c.fits);
-                                DialogDriver::Click(dialog, IDOK);
-                            });
-        EXPECT_EQ(result, 1);
-        EXPECT_EQ(TagLink::Text("Note"), c.written);
+        EXPECT_EQ(RefusedThenWritten(c.tooLong, c.fits), c.written);
     }
 }
 
