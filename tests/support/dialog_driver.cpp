@@ -40,19 +40,17 @@ std::vector<HWND> DialogDriver::Windows() const {
     return windows;
 }
 
+HWND DialogDriver::FindDialog(const char* title, int controlId) const {
+    for (HWND window : Windows())
+        if (IsDialog(window) && (!title || WindowText(window) == title) &&
+            (!controlId || ::GetDlgItem(window, controlId)))
+            return window;
+    return nullptr;
+}
+
 HWND DialogDriver::WaitForDialog(const char* title, int controlId, int timeoutMs) const {
     HWND found = nullptr;
-    bool ok = WaitFor(
-        [&] {
-            for (HWND window : Windows())
-                if (IsDialog(window) && (!title || WindowText(window) == title) &&
-                    (!controlId || ::GetDlgItem(window, controlId))) {
-                    found = window;
-                    return true;
-                }
-            return false;
-        },
-        timeoutMs);
+    bool ok = WaitFor([&] { return (found = FindDialog(title, controlId)) != nullptr; }, timeoutMs);
     if (!ok)
         throw DriveTimeout(std::string("no dialog \"") + (title ? title : "(any)") +
                            "\" with control " + std::to_string(controlId));

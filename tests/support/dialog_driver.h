@@ -26,7 +26,9 @@ class DialogDriver {
     // Visible top-level windows of the UI thread.
     std::vector<HWND> Windows() const;
     // The first visible dialog window whose caption is title (any caption when
-    // null) and that has a control with this number (any when 0).
+    // null) and that has a control with this number (any when 0); null if none.
+    HWND FindDialog(const char* title, int controlId = 0) const;
+    // FindDialog, waiting until the dialog is shown and the UI thread idle.
     HWND WaitForDialog(const char* title, int controlId = 0, int timeoutMs = 5000) const;
     // Waits until the window is gone.
     void WaitUntilClosed(HWND window, int timeoutMs = 5000) const;

@@ -24,13 +24,20 @@ template <class F> F Control(const char* name) {
     return function;
 }
 
+std::string g_tolvarPath = "Tolvar.dll";
+
 } // namespace
+
+void SetTolvarPath(const std::string& path) {
+    g_tolvarPath = path;
+}
 
 const TolvarLibrary& Tolvar() {
     static const TolvarLibrary library = [] {
-        HMODULE module = ::LoadLibraryA("Tolvar.dll");
+        HMODULE module = ::LoadLibraryA(g_tolvarPath.c_str());
         if (!module) {
-            std::fprintf(stderr, "cannot load Tolvar.dll: error %lu\n", ::GetLastError());
+            std::fprintf(stderr, "cannot load %s: error %lu\n", g_tolvarPath.c_str(),
+                         ::GetLastError());
             std::abort();
         }
         return TolvarLibrary{TolvarExportsOf(module), module};

@@ -14,6 +14,9 @@ struct TolvarLibrary : TolvarExports {
 
 // Loaded once for the whole test program, as the host keeps it loaded.
 const TolvarLibrary& Tolvar();
+// The file that Tolvar() loads, when not Tolvar.dll of the program's search
+// path; set before the first call of Tolvar().
+void SetTolvarPath(const std::string& path);
 
 // The tag store and call log of the TAGLINK stand-in in this process.
 namespace TagLink {

@@ -34,11 +34,7 @@ class Varnel : public testing::Test {
         SetApplicationDirectory(nullptr);
     }
 
-    static std::string Fields(HWND dialog) {
-        return DialogDriver::Text(dialog, IDC_FONT_NAME) + "|" +
-               DialogDriver::Text(dialog, IDC_FONT_SIZE) + "|" +
-               DialogDriver::Text(dialog, IDC_FONT_STYLE);
-    }
+    static std::string Fields(HWND dialog) { return VarnelProcess::FontFields(dialog); }
 
     static std::map<std::string, std::string> Settings(const AppDirectory& app) {
         std::map<std::string, std::string> keys;

@@ -11,10 +11,11 @@ std::string VarnelProcess::ProgramPath() {
     return std::string(folder) + "\\Varnel.exe";
 }
 
-VarnelProcess::VarnelProcess() {
+VarnelProcess::VarnelProcess() : VarnelProcess(ProgramPath()) {}
+
+VarnelProcess::VarnelProcess(const std::string& program) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    std::string program = ProgramPath();
     std::string commandLine = "\"" + program + "\"";
     if (!::CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                           nullptr, &startup, &m_process)) {
@@ -56,6 +57,23 @@ bool VarnelProcess::WaitForExit(int timeoutMs) const {
     return m_process.hProcess &&
            ::WaitForSingleObject(m_process.hProcess, static_cast<DWORD>(timeoutMs)) ==
                WAIT_OBJECT_0;
+}
+
+DWORD VarnelProcess::ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    if (m_process.hProcess)
+        ::GetExitCodeProcess(m_process.hProcess, &code);
+    return code;
+}
+
+bool VarnelProcess::IsMainDialog(HWND window) {
+    return ::GetDlgItem(window, IDC_APP_LIST) != nullptr;
+}
+
+std::string VarnelProcess::FontFields(HWND dialog) {
+    return DialogDriver::Text(dialog, IDC_FONT_NAME) + "|" +
+           DialogDriver::Text(dialog, IDC_FONT_SIZE) + "|" +
+           DialogDriver::Text(dialog, IDC_FONT_STYLE);
 }
 
 std::string VarnelProcess::ListText(HWND dialog, int index) {

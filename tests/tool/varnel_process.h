@@ -12,6 +12,8 @@
 class VarnelProcess {
   public:
     VarnelProcess();
+    // Another build of the program, at this path.
+    explicit VarnelProcess(const std::string& program);
     ~VarnelProcess();
     VarnelProcess(const VarnelProcess&) = delete;
     VarnelProcess& operator=(const VarnelProcess&) = delete;
@@ -26,9 +28,14 @@ class VarnelProcess {
     // Whether the program ended within the time; its exit code then.
     bool WaitForExit(int timeoutMs = 5000) const;
     bool Running() const { return !WaitForExit(0); }
+    // The exit code of the program once it has ended.
+    DWORD ExitCode() const;
 
     // The list entries of the application list, in list order, and the selection.
     static std::string ListText(HWND dialog, int index);
+    static bool IsMainDialog(HWND window);
+    // The font name, size and style fields: "name|size|style".
+    static std::string FontFields(HWND dialog);
     static int ListCount(HWND dialog);
     static int ListSelection(HWND dialog);
     // Selects an entry as the engineer does, with the notification.

@@ -1,0 +1,38 @@
+#include "fault_build.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "tolvar_library.h"
+
+namespace {
+
+template <class F> F Export(const char* name) {
+    // Through void(*)() so the compiler accepts the change of function type.
+    auto function =
+        reinterpret_cast<F>(reinterpret_cast<void (*)()>(::GetProcAddress(Tolvar().module, name)));
+    if (!function) {
+        std::fprintf(stderr, "the loaded Tolvar.dll is no test build: it lacks %s\n", name);
+        std::abort();
+    }
+    return function;
+}
+
+} // namespace
+
+std::string FaultBuildFile(const char* name) {
+    char program[MAX_PATH] = "";
+    DWORD length = ::GetModuleFileNameA(nullptr, program, sizeof program);
+    std::string folder(program, length);
+    return folder.substr(0, folder.find_last_of('\\') + 1) + "faults\\" + name;
+}
+
+void InjectLibraryFault(FaultPoint point, int nth) {
+    Export<void (*)(int, int)>("TolvarInjectFault")(static_cast<int>(point), nth);
+}
+
+int LibraryFaultOccurrences(FaultPoint point) {
+    return Export<int (*)(int)>("TolvarFaultOccurrences")(static_cast<int>(point));
+}
