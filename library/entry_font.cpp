@@ -78,10 +78,13 @@ void FitDialogToFont(CWnd& dialog, CFont& font) {
     ::SelectObject(dc, initial);
     ::ReleaseDC(hwnd, dc);
 
-    ResizeAboutCentre(hwnd, oldUnits, newUnits);
     // This runs the set-font hook again, which replaces the entry font: the
-    // children get the handle as it is after that.
+    // children get the handle as it is after that. When it cannot be made
+    // again, the dialog keeps its template font and size after all.
     dialog.Send(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), TRUE);
+    if (!font.GetSafeHandle())
+        return;
+    ResizeAboutCentre(hwnd, oldUnits, newUnits);
     for (HWND child = ::GetWindow(hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), TRUE);
         RescaleChild(hwnd, child, oldUnits, newUnits);
