@@ -83,7 +83,17 @@ TagSession WINAPI OpenTagSession(DWORD reserved1, DWORD reserved2) {
 }
 
 BOOL WINAPI CloseTagSession(TagSession session) {
-    BOOL closed = TheStore().sessions.erase(session) ? TRUE : FALSE;
+    Store& s = TheStore();
+    BOOL closed = s.sessions.erase(session) ? TRUE : FALSE;
+    // The tags found in the session and not released go with it.
+    for (auto owner = s.owners.begin(); owner != s.owners.end();) {
+        if (owner->second == session) {
+            s.handles.erase(owner->first);
+            owner = s.owners.erase(owner);
+        } else {
+            ++owner;
+        }
+    }
     Log("CloseTagSession(%lu) -> %d", session, closed);
     return closed;
 }
