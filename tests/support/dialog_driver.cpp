@@ -92,8 +92,10 @@ void DialogDriver::WaitForIdle() const {
     if (windows.empty())
         return;
     unsigned before = g_markersTaken;
-    if (m_hook.get() && ::PostMessageA(windows.front(), kIdleMarker, 0, 0))
-        WaitFor([&] { return g_markersTaken != before; }, 2000);
+    // A marker posted to a window that is destroyed meanwhile goes with it.
+    HWND marked = windows.front();
+    if (m_hook.get() && ::PostMessageA(marked, kIdleMarker, 0, 0))
+        WaitFor([&] { return g_markersTaken != before || !::IsWindow(marked); }, 2000);
     // A message sent to the thread returns once it takes messages again, that
     // is when it waits in a modal loop.
     DWORD_PTR ignored;
