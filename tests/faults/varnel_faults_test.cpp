@@ -40,7 +40,11 @@ HWND FirstWindow(const VarnelProcess& varnel) {
     while (std::chrono::steady_clock::now() < deadline) {
         if (HWND window = varnel.Driver().FindDialog("Varnel")) {
             varnel.Driver().WaitForIdle();
-            return window;
+            // The main dialog shows while it opens: one that failed meanwhile
+            // is gone by now.
+            if (::IsWindow(window) && ::IsWindowVisible(window))
+                return window;
+            continue;
         }
         if (varnel.WaitForExit(5)) {
             ADD_FAILURE() << "ended without a window, exit code 0x" << std::hex
