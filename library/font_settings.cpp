@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/entry_code_page.h"
+#include "file_bytes.h"
 
 namespace {
 
@@ -14,22 +15,47 @@ void DescribeSystemFont(LOGFONTA& font) {
     ::GetObjectA(::GetStockObject(SYSTEM_FONT), sizeof font, &font);
 }
 
-} // namespace
+const char kFileName[] = "\\TOLVAR.INI";
+// The directory as win.ini holds it, and the file name.
+constexpr size_t kDirectoryChars = 255;
+constexpr size_t kPathChars = kDirectoryChars + sizeof kFileName;
 
-bool ReadFontSettings(LOGFONTA& font, unsigned& codePage) {
-    codePage = 0;
-    char directory[255] = "";
-    if (!::GetProfileStringA("Orvane", "ApplicationDirectory", "", directory, sizeof directory)) {
-        Warn("Path not found!");
-        DescribeSystemFont(font);
-        return false;
-    }
-    // Used as stored: a trailing backslash gives a doubled one.
-    const char kFileName[] = "\\TOLVAR.INI";
-    char path[sizeof directory + sizeof kFileName];
-    std::strcpy(path, directory);
-    std::strcat(path, kFileName);
-    auto read = [&path](const char* key) {
+// The last reading that succeeded: what it gave and the file it read. Each
+// dialog reads the settings twice and they seldom change, so a file whose
+// bytes are the same is not read key by key again. Bytes, not size and time:
+// a rewrite of the same size within the time resolution of a FAT card keeps both.
+struct Reading {
+    bool valid;
+    char path[kPathChars];
+    FileBytes file;
+    LOGFONTA font;
+    unsigned codePage;
+};
+Reading g_last;
+// The file as it is now. The library runs on the host's user-interface
+// thread only, so plain statics do.
+FileBytes g_now;
+
+bool HoldsLastReading(const char* path, bool readable) {
+    return readable && g_last.valid && std::strcmp(g_last.path, path) == 0 &&
+           SameBytes(g_last.file, g_now);
+}
+
+// Kept only when the file still has the bytes it had before it was read key
+// by key: then what was read belongs to those bytes.
+void KeepReading(const char* path, const LOGFONTA& font, unsigned codePage) {
+    g_last.valid = false;
+    if (!ReadFileBytes(path, g_last.file) || !SameBytes(g_last.file, g_now))
+        return;
+    std::strcpy(g_last.path, path);
+    g_last.font = font;
+    g_last.codePage = codePage;
+    g_last.valid = true;
+}
+
+// The profile functions read each key, as the settings tool wrote it.
+bool ReadFontKeys(const char* path, LOGFONTA& font, unsigned& codePage) {
+    auto read = [path](const char* key) {
         return static_cast<LONG>(::GetPrivateProfileIntA("Tolvar", key, 0, path));
     };
     auto readByte = [&read](const char* key) { return static_cast<BYTE>(read(key) & 0xFF); };
@@ -58,5 +84,32 @@ bool ReadFontSettings(LOGFONTA& font, unsigned& codePage) {
     char setting[16] = "";
     ::GetPrivateProfileStringA("Tolvar", "CodePage", "", setting, sizeof setting, path);
     codePage = CodePageSetting(setting);
+    return true;
+}
+
+} // namespace
+
+bool ReadFontSettings(LOGFONTA& font, unsigned& codePage) {
+    codePage = 0;
+    char directory[kDirectoryChars] = "";
+    if (!::GetProfileStringA("Orvane", "ApplicationDirectory", "", directory, sizeof directory)) {
+        Warn("Path not found!");
+        DescribeSystemFont(font);
+        return false;
+    }
+    // Used as stored: a trailing backslash gives a doubled one.
+    char path[kPathChars];
+    std::strcpy(path, directory);
+    std::strcat(path, kFileName);
+    bool readable = ReadFileBytes(path, g_now);
+    if (HoldsLastReading(path, readable)) {
+        font = g_last.font;
+        codePage = g_last.codePage;
+        return true;
+    }
+    if (!ReadFontKeys(path, font, codePage))
+        return false;
+    if (readable)
+        KeepReading(path, font, codePage);
     return true;
 }
