@@ -2,6 +2,7 @@
 // operator sees them in the string entry dialog.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "app_directory.h"
@@ -163,6 +164,101 @@ TEST_F(EntryFont, DirectoryWithTrailingBackslashIsUsedAsStored) {
     Opened opened = OpenStringEntry();
     EXPECT_TRUE(opened.warnings.empty());
     EXPECT_EQ(opened.entryFont.lfHeight, -17);
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+WIN32_FILE_ATTRIBUTE_DATA Attributes(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    EXPECT_TRUE(::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data));
+    return data;
+}
+
+void SetWriteTime(const std::string& path, const FILETIME& time) {
+    HANDLE file = ::CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(::SetFileTime(file, nullptr, nullptr, &time));
+    ::CloseHandle(file);
+}
+
+// A day ahead of the clock. The profile functions of this platform keep a file
+// in memory while its time stays the same and is over two seconds old; a time
+// to come keeps them reading the file, so that only the library could miss
+// the change.
+FILETIME TimeToCome() {
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER t{{now.dwLowDateTime, now.dwHighDateTime}};
+    t.QuadPart += 24ULL * 3600 * 10000000;
+    return {t.LowPart, t.HighPart};
+}
+
+TEST_F(EntryFont, ChangeOfTheSameSizeAndTimeShowsInTheNextDialog) {
+    // A small file, and one larger than any the library holds in memory.
+    for (size_t comment : {0, 10000}) {
+        SCOPED_TRACE("comment of " + std::to_string(comment));
+        auto settings = [&](const char* height) {
+            std::string text = "[Tolvar]\r\n";
+            if (comment)
+                text += "; " + std::string(comment, 'x') + "\r\n";
+            return text + "FaceName=DejaVu Sans\r\nHeight=" + height + "\r\n";
+        };
+        const FILETIME stamp = TimeToCome();
+        WriteBytes(app.SettingsFile(), settings("-16"));
+        SetWriteTime(app.SettingsFile(), stamp);
+        Opened before = OpenStringEntry();
+        EXPECT_TRUE(before.warnings.empty());
+        EXPECT_EQ(before.entryFont.lfHeight, -17);
+
+        WIN32_FILE_ATTRIBUTE_DATA old = Attributes(app.SettingsFile());
+        WriteBytes(app.SettingsFile(), settings("-22"));
+        SetWriteTime(app.SettingsFile(), stamp);
+        WIN32_FILE_ATTRIBUTE_DATA rewritten = Attributes(app.SettingsFile());
+        ASSERT_EQ(rewritten.nFileSizeLow, old.nFileSizeLow);
+        ASSERT_EQ(::CompareFileTime(&rewritten.ftLastWriteTime, &old.ftLastWriteTime), 0);
+
+        Opened after = OpenStringEntry();
+        EXPECT_TRUE(after.warnings.empty());
+        // -22 x 8 = 17.6 points, 23 pixels at 96 dots per inch.
+        EXPECT_EQ(after.entryFont.lfHeight, -23);
+        ::DeleteFileA(app.SettingsFile().c_str());
+    }
+}
+
+TEST_F(EntryFont, SettingsGoneAfterAGoodReadingWarnTwiceAgain) {
+    const std::string missingDirectory = app.Path() + "\\missing";
+    const std::function<void()> cases[] = {
+        [&] { ::DeleteFileA(app.SettingsFile().c_str()); },
+        [&] { SetApplicationDirectory(missingDirectory.c_str()); },
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        SetApplicationDirectory(app.Path().c_str());
+        app.SetSetting("FaceName", "DejaVu Sans");
+        app.SetSetting("Height", "-16");
+        Opened good = OpenStringEntry();
+        EXPECT_TRUE(good.warnings.empty());
+        EXPECT_EQ(good.entryFont.lfHeight, -17);
+        cases[i]();
+        Opened gone = OpenStringEntry();
+        EXPECT_EQ(Texts(gone.warnings), std::vector<std::string>(2, "TOLVAR.INI-File not found!"));
+        ExpectSystemFontScaled(gone.entryFont);
+    }
+}
+
+TEST_F(EntryFont, FailedReadingOfAnUnchangedFileWarnsInEveryDialog) {
+    // The file stays as it is, with another section only.
+    ::WritePrivateProfileStringA("Other", "FaceName", "Arial", app.SettingsFile().c_str());
+    for (int dialog = 0; dialog < 2; ++dialog) {
+        SCOPED_TRACE("dialog " + std::to_string(dialog));
+        Opened opened = OpenStringEntry();
+        EXPECT_EQ(Texts(opened.warnings),
+                  std::vector<std::string>(2, "TOLVAR.INI-File not found!"));
+        ExpectSystemFontScaled(opened.entryFont);
+    }
 }
 
 // The layout the library should make of the bare template for the font the
