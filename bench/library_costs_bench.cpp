@@ -105,13 +105,15 @@ void MeasureSettingsReading() {
         std::fprintf(stderr, "the settings file cannot be read back\n");
         std::exit(1);
     }
-    double read = MicrosPerCall(
-        [] {
-            LOGFONTA font{};
-            unsigned codePage;
-            ReadFontSettings(font, codePage);
-        },
-        20);
+    auto readSettings = [] {
+        LOGFONTA font{};
+        unsigned codePage;
+        ReadFontSettings(font, codePage);
+    };
+    double unchanged = MicrosPerCall(readSettings, 20);
+    // A file larger than any the reader holds in memory is read key by key each time.
+    ::WritePrivateProfileStringA("Notes", "Padding", std::string(5000, 'x').c_str(), file.c_str());
+    double keyByKey = MicrosPerCall(readSettings, 20);
     double oneKey = MicrosPerCall(
         [&] {
             char value[LF_FACESIZE];
@@ -119,9 +121,11 @@ void MeasureSettingsReading() {
         },
         20);
     std::printf("Reading the settings file (readable TOLVAR.INI; the library's own reader\n"
-                "compiled into this program, as it is not exported: 1 win.ini and 14 TOLVAR.INI\n"
-                "reads; each entry dialog reads it twice)\n");
-    Row("ReadFontSettings", read, "GetPrivateProfileString, 1 key", oneKey);
+                "compiled into this program, as it is not exported; each entry dialog reads it\n"
+                "twice): 1 win.ini read and the file's bytes when the file is unchanged, and\n"
+                "14 TOLVAR.INI reads as well when it is read key by key\n");
+    Row("ReadFontSettings, unchanged file", unchanged, "GetPrivateProfileString, 1 key", oneKey);
+    Row("ReadFontSettings, key by key", keyByKey, "GetPrivateProfileString, 1 key", oneKey);
 }
 
 // Keeps the compiler from folding the baseline's copies away.
