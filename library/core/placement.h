@@ -11,3 +11,7 @@ struct ScreenPoint {
 // number of pixels loses the half pixel to the right.
 ScreenPoint CenteredPosition(int left, int top, int right, int bottom, int screenWidth,
                              int screenHeight);
+
+// The length the window system keeps of a side of a window asked for this
+// size: 0 to 32767.
+int KeptWindowLength(int length);

@@ -44,6 +44,11 @@ WindowPlace ScaleDialogWindow(const Box& window, int clientWidth, int clientHeig
             Saturate(frameWidth + newClientWidth), Saturate(frameHeight + newClientHeight)};
 }
 
+Box ResizedBox(const Box& box, int width, int height) {
+    return {box.left, box.top, Saturate(static_cast<int64_t>(box.left) + width),
+            Saturate(static_cast<int64_t>(box.top) + height)};
+}
+
 WindowPlace ScaleChildRect(const Box& rect, const TextUnits& oldUnits, const TextUnits& newUnits) {
     int64_t left = ScaleLength(rect.left, newUnits.charWidth, oldUnits.charWidth);
     int64_t top = ScaleLength(rect.top, newUnits.lineHeight, oldUnits.lineHeight);

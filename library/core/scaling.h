@@ -41,5 +41,8 @@ struct WindowPlace {
 WindowPlace ScaleDialogWindow(const Box& window, int clientWidth, int clientHeight,
                               const TextUnits& oldUnits, const TextUnits& newUnits);
 
+// The box with the same top-left corner and this size, saturated.
+Box ResizedBox(const Box& box, int width, int height);
+
 // A child's rectangle in client coordinates, each coordinate scaled on its own.
 WindowPlace ScaleChildRect(const Box& rect, const TextUnits& oldUnits, const TextUnits& newUnits);

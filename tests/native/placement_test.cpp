@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 struct CentreCase {
@@ -29,5 +31,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, CentredPositionTable,
                              CentreCase{0, 0, 1027, 100, 1024, 768, -1, 334},
                              CentreCase{10, 10, 1037, 110, 1024, 768, -1, 334},
                              CentreCase{0, 0, 1024, 768, 1024, 768, 0, 0}));
+
+TEST(KeptWindowLength, WithinSixteenBitsAndNeverNegative) {
+    const int cases[][2] = {{0, 0},           {831, 831}, {32767, 32767}, {32768, 32767},
+                            {INT_MAX, 32767}, {-1, 0},    {INT_MIN, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(KeptWindowLength(c[0]), c[1]) << c[0];
+}
 
 } // namespace

@@ -113,6 +113,17 @@ TEST(ScaleDialogWindow, HugeFontsSaturateInsteadOfOverflowing) {
     EXPECT_LT(p.x, 0);
 }
 
+TEST(ResizedBox, KeepsTheCornerAndSaturates) {
+    Box b = ResizedBox({113, 38, 153, 58}, 64, 40);
+    EXPECT_EQ(b.left, 113);
+    EXPECT_EQ(b.top, 38);
+    EXPECT_EQ(b.right, 177);
+    EXPECT_EQ(b.bottom, 78);
+    b = ResizedBox({INT_MAX - 10, INT_MIN, 0, 0}, 64, -40);
+    EXPECT_EQ(b.right, INT_MAX);
+    EXPECT_EQ(b.bottom, INT_MIN);
+}
+
 TEST(ScaleChildRect, EachCoordinateOnItsOwn) {
     // Twice the line height: top and bottom double, left and right stay.
     WindowPlace p = ScaleChildRect({2, 5, 473, 24}, {13, 6}, {26, 6});
