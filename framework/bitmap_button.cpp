@@ -10,7 +10,10 @@ namespace {
 HBITMAP LoadNamedBitmap(const char* name) {
     if (!name || FaultInjected(FaultPoint::kBitmap))
         return nullptr;
-    return ::LoadBitmapA(AfxGetResourceHandle(), name);
+    // A section in the image's own format is much quicker to make than a
+    // bitmap in the screen's, and draws the same.
+    return static_cast<HBITMAP>(
+        ::LoadImageA(AfxGetResourceHandle(), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 } // namespace
 
@@ -42,12 +45,19 @@ BOOL CBitmapButton::BindToDlgItem(UINT id, CDialog* parent) {
     return TRUE;
 }
 
-void CBitmapButton::SizeToContent() const {
+bool CBitmapButton::GetImageSize(SIZE& size) const {
     BITMAP info{};
     if (!m_up || !::GetObjectA(m_up, sizeof info, &info))
-        return;
-    ::SetWindowPos(m_hWnd, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return false;
+    size = {info.bmWidth, info.bmHeight};
+    return true;
+}
+
+void CBitmapButton::SizeToContent() const {
+    SIZE size;
+    if (GetImageSize(size))
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool CBitmapButton::OnChildNotify(UINT message, WPARAM, LPARAM lParam) {

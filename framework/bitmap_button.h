@@ -19,6 +19,8 @@ class CBitmapButton : public CWnd {
     BOOL LoadBitmaps(const char* up, const char* down = nullptr, const char* focus = nullptr);
     // Binds the object to a button of the dialog, whose drawing it then does.
     BOOL BindToDlgItem(UINT id, CDialog* parent);
+    // The size of the up image; false when there is none.
+    bool GetImageSize(SIZE& size) const;
     // Makes the button as large as its up image.
     void SizeToContent() const;
 
