@@ -1,15 +1,6 @@
 #include "font.h"
 
 #include "fault_points.h"
-#include "point_font_height.h"
-
-BOOL CFont::CreatePointFontIndirect(const LOGFONTA* logFont) {
-    LOGFONTA font = *logFont;
-    HDC screen = ::GetDC(nullptr);
-    font.lfHeight = PointFontHeight(logFont->lfHeight, ::GetDeviceCaps(screen, LOGPIXELSY));
-    ::ReleaseDC(nullptr, screen);
-    return CreateFontIndirect(&font);
-}
 
 BOOL CFont::CreateFontIndirect(const LOGFONTA* logFont) {
     DeleteObject();

@@ -10,9 +10,7 @@ class CFont {
     CFont(const CFont&) = delete;
     CFont& operator=(const CFont&) = delete;
 
-    // lfHeight counts tenths of a point; the font is made for the screen.
     // FALSE, and no font, when the system cannot make it.
-    BOOL CreatePointFontIndirect(const LOGFONTA* logFont);
     BOOL CreateFontIndirect(const LOGFONTA* logFont);
     BOOL DeleteObject();
 

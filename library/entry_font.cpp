@@ -6,21 +6,18 @@
 #include "entry_code_page.h"
 #include "font_settings.h"
 #include "point_font_height.h"
+#include "shared_state.h"
 
 UINT CreateEntryFont(CFont& font) {
     font.DeleteObject();
     LOGFONTA settings{};
     unsigned codePage = 0;
     bool fromFile = ReadFontSettings(settings, codePage);
-    settings.lfHeight = EntryFontTenths(settings.lfHeight);
+    settings.lfHeight = PointFontHeight(EntryFontTenths(settings.lfHeight), g_screen.dotsPerInch);
     settings.lfWidth = EntryFontWidth(settings.lfWidth);
-    HDC screen = ::GetDC(nullptr);
-    bool fits = FontFitsScreen(
-        PointFontHeight(settings.lfHeight, ::GetDeviceCaps(screen, LOGPIXELSY)), settings.lfWidth,
-        ::GetDeviceCaps(screen, HORZRES), ::GetDeviceCaps(screen, VERTRES));
-    ::ReleaseDC(nullptr, screen);
     // A font too large for the screen counts as one that cannot be created.
-    if (!fits || !font.CreatePointFontIndirect(&settings) || !fromFile)
+    if (!FontFitsScreen(settings.lfHeight, settings.lfWidth, g_screen.width, g_screen.height) ||
+        !font.CreateFontIndirect(&settings) || !fromFile)
         return CP_ACP;
     return EntryCodePage(codePage, settings.lfCharSet);
 }

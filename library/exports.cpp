@@ -9,10 +9,11 @@
 
 namespace {
 
-// Runs one entry procedure with the library's module state current and the
-// placement recorded.
+// Runs one entry procedure with the library's module state current, the
+// placement recorded and the screen asked once.
 template <class Procedure> int RunInEntryFrame(bool centred, int x, int y, Procedure procedure) {
     CMaintainModuleState libraryState(TolvarModuleState());
+    g_screen = ReadScreenMetrics();
     g_placeCentered = centred ? 1 : 0;
     if (!centred) {
         g_placeX = x;

@@ -6,13 +6,9 @@
 void MoveEntryDialog(CDialog& dialog) {
     RECT r;
     ::GetWindowRect(dialog.m_hWnd, &r);
-    HDC dc = ::GetDC(dialog.m_hWnd);
-    int screenWidth = ::GetDeviceCaps(dc, HORZRES);
-    int screenHeight = ::GetDeviceCaps(dc, VERTRES);
-    ::ReleaseDC(dialog.m_hWnd, dc);
     ScreenPoint at{g_placeX, g_placeY};
     if (g_placeCentered)
-        at = CenteredPosition(r.left, r.top, r.right, r.bottom, screenWidth, screenHeight);
+        at = CenteredPosition(r.left, r.top, r.right, r.bottom, g_screen.width, g_screen.height);
     ::MoveWindow(dialog.m_hWnd, at.x, at.y, r.right - r.left, r.bottom - r.top, FALSE);
 }
 

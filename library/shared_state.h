@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/value_buffer.h"
+#include "screen_metrics.h"
 
 // The accepted text of the last dialog: 255 characters and the terminator.
 // Never cleared.
@@ -11,6 +12,9 @@ extern char g_valueBuffer[kValueBufferChars + 1];
 extern unsigned char g_placeCentered;
 extern int g_placeX;
 extern int g_placeY;
+
+// The screen as the current entry call found it when it began.
+extern ScreenMetrics g_screen;
 
 // Copies text into g_valueBuffer, cut after 255 characters.
 void StoreValueText(const char* text);

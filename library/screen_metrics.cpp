@@ -1,0 +1,11 @@
+#include "screen_metrics.h"
+
+#include <windows.h>
+
+ScreenMetrics ReadScreenMetrics() {
+    HDC screen = ::GetDC(nullptr);
+    ScreenMetrics metrics{::GetDeviceCaps(screen, HORZRES), ::GetDeviceCaps(screen, VERTRES),
+                          ::GetDeviceCaps(screen, LOGPIXELSY)};
+    ::ReleaseDC(nullptr, screen);
+    return metrics;
+}
