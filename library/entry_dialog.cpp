@@ -13,6 +13,6 @@ void CEntryFontDialog::OnSetFont(CFont*) {
     CDialog::OnSetFont(&m_entryFont);
 }
 
-void CEntryFontDialog::FitToEntryFont() {
-    FitDialogToFont(*this, m_entryFont);
+WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<const CBitmapButton*> buttons) {
+    return FitDialogToFont(*this, m_entryFont, buttons);
 }

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "core/scaling.h"
 #include "entry_code_page.h"
 #include "font_settings.h"
 #include "point_font_height.h"
@@ -31,59 +30,85 @@ TextUnits MeasureFont(HDC dc, HFONT font) {
     return {metrics.tmHeight + metrics.tmExternalLeading, metrics.tmAveCharWidth};
 }
 
-void ResizeAboutCentre(HWND dialog, const TextUnits& oldUnits, const TextUnits& newUnits) {
+void MeasureFonts(HWND dialog, HFONT oldFont, HFONT newFont, TextUnits& oldUnits,
+                  TextUnits& newUnits) {
+    HDC dc = ::GetDC(dialog);
+    HGDIOBJ initial = ::GetCurrentObject(dc, OBJ_FONT);
+    oldUnits = MeasureFont(dc, oldFont);
+    newUnits = MeasureFont(dc, newFont);
+    ::SelectObject(dc, initial);
+    ::ReleaseDC(dialog, dc);
+}
+
+WindowPlace WindowRectangle(HWND window) {
+    RECT r;
+    ::GetWindowRect(window, &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+WindowPlace ScaledAboutCentre(HWND dialog, const TextUnits& oldUnits, const TextUnits& newUnits) {
     RECT window, client;
     ::GetWindowRect(dialog, &window);
     ::GetClientRect(dialog, &client);
-    WindowPlace place = ScaleDialogWindow({window.left, window.top, window.right, window.bottom},
-                                          client.right, client.bottom, oldUnits, newUnits);
-    ::MoveWindow(dialog, place.x, place.y, place.width, place.height, TRUE);
+    return ScaleDialogWindow({window.left, window.top, window.right, window.bottom}, client.right,
+                             client.bottom, oldUnits, newUnits);
 }
 
-void RescaleChild(HWND dialog, HWND child, const TextUnits& oldUnits, const TextUnits& newUnits) {
+bool IsComboBox(HWND window) {
+    char className[31] = "";
+    ::GetClassNameA(window, className, sizeof className);
+    ::CharUpperA(className);
+    return std::strcmp(className, "COMBOBOX") == 0;
+}
+
+// The child's rectangle in the dialog's client coordinates, before rescaling.
+Box ChildBox(HWND dialog, HWND child, std::initializer_list<const CBitmapButton*> buttons) {
     RECT r;
     ::GetWindowRect(child, &r);
-    char className[31] = "";
-    ::GetClassNameA(child, className, sizeof className);
-    ::CharUpperA(className);
-    if (std::strcmp(className, "COMBOBOX") == 0) {
-        // The height includes the drop-down list, so the list keeps its share.
-        // Without an answer the rectangle stays the combo box's own.
-        RECT dropped = r;
-        if (::SendMessageW(child, CB_GETDROPPEDCONTROLRECT, 0,
-                           reinterpret_cast<LPARAM>(&dropped))) {
-            r.right = dropped.right;
-            r.bottom = dropped.bottom;
-        }
+    // The height includes the drop-down list, so the list keeps its share.
+    // Without an answer the rectangle stays the combo box's own.
+    RECT dropped = r;
+    if (IsComboBox(child) &&
+        ::SendMessageW(child, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped))) {
+        r.right = dropped.right;
+        r.bottom = dropped.bottom;
     }
     ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-    WindowPlace place = ScaleChildRect({r.left, r.top, r.right, r.bottom}, oldUnits, newUnits);
-    ::MoveWindow(child, place.x, place.y, place.width, place.height, TRUE);
+    Box box{r.left, r.top, r.right, r.bottom};
+    SIZE image;
+    for (const CBitmapButton* button : buttons)
+        if (button->m_hWnd == child && button->GetImageSize(image))
+            return ResizedBox(box, image.cx, image.cy);
+    return box;
+}
+
+// The dialog is still hidden: nothing to redraw, nothing to copy.
+void MoveHiddenChild(HWND child, const WindowPlace& place) {
+    ::SetWindowPos(child, nullptr, place.x, place.y, place.width, place.height,
+                   SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 } // namespace
 
-void FitDialogToFont(CWnd& dialog, CFont& font) {
-    // Without an entry font the dialog keeps its template font and size.
-    if (!font.GetSafeHandle())
-        return;
+WindowPlace FitDialogToFont(CWnd& dialog, CFont& font,
+                            std::initializer_list<const CBitmapButton*> buttons) {
     HWND hwnd = dialog.m_hWnd;
-    HDC dc = ::GetDC(hwnd);
-    HGDIOBJ initial = ::GetCurrentObject(dc, OBJ_FONT);
-    TextUnits oldUnits = MeasureFont(dc, reinterpret_cast<HFONT>(dialog.Send(WM_GETFONT)));
-    TextUnits newUnits = MeasureFont(dc, font);
-    ::SelectObject(dc, initial);
-    ::ReleaseDC(hwnd, dc);
-
-    // This runs the set-font hook again, which replaces the entry font: the
-    // children get the handle as it is after that. When it cannot be made
-    // again, the dialog keeps its template font and size after all.
-    dialog.Send(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), TRUE);
-    if (!font.GetSafeHandle())
-        return;
-    ResizeAboutCentre(hwnd, oldUnits, newUnits);
-    for (HWND child = ::GetWindow(hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), TRUE);
-        RescaleChild(hwnd, child, oldUnits, newUnits);
+    TextUnits oldUnits{}, newUnits{};
+    if (font.GetSafeHandle()) {
+        MeasureFonts(hwnd, reinterpret_cast<HFONT>(dialog.Send(WM_GETFONT)), font, oldUnits,
+                     newUnits);
+        // This runs the set-font hook again, which replaces the entry font: the
+        // children get the handle as it is after that.
+        dialog.Send(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), FALSE);
     }
+    if (!font.GetSafeHandle()) {
+        for (const CBitmapButton* button : buttons)
+            button->SizeToContent();
+        return WindowRectangle(hwnd);
+    }
+    for (HWND child = ::GetWindow(hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), FALSE);
+        MoveHiddenChild(child, ScaleChildRect(ChildBox(hwnd, child, buttons), oldUnits, newUnits));
+    }
+    return ScaledAboutCentre(hwnd, oldUnits, newUnits);
 }

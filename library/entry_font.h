@@ -1,6 +1,10 @@
 // The entry font of the library's dialogs, and the rescaling of a dialog to it.
 #pragma once
 
+#include <initializer_list>
+
+#include "bitmap_button.h"
+#include "core/scaling.h"
 #include "font.h"
 #include "wnd.h"
 
@@ -10,6 +14,13 @@
 // no entry font.
 UINT CreateEntryFont(CFont& font);
 
-// Rescales the dialog about its centre and every child from the dialog's
-// current font to font, and gives them font.
-void FitDialogToFont(CWnd& dialog, CFont& font);
+// Gives the dialog font again, which runs its set-font hook, then gives every
+// child the font as it is after that and moves it once to its rectangle
+// rescaled from the dialog's font to it, a bitmap button of buttons at the
+// size of its image. The dialog is still hidden: nothing is redrawn. Returns
+// the dialog's window rectangle rescaled about its centre, for the caller to
+// give it. Without an entry font, or when it cannot be made again, the buttons
+// only take the size of their images, everything else keeps the template's
+// font and size, and the rectangle returned is the dialog's own.
+WindowPlace FitDialogToFont(CWnd& dialog, CFont& font,
+                            std::initializer_list<const CBitmapButton*> buttons);

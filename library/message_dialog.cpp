@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "data_exchange.h"
+#include "place_entry_dialog.h"
 #include "resource.h"
 
 CMessageDlg::CMessageDlg(const char* message, CWnd* parent)
@@ -27,8 +28,7 @@ void CMessageDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CMessageDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_btnOK.BindToDlgItem(IDOK, this);
-    m_btnOK.SizeToContent();
-    FitToEntryFont();
+    PlaceMessageDialog(*this, FitToEntryFont({&m_btnOK}));
     return TRUE;
 }
 

@@ -52,16 +52,13 @@ void CNumericEntryBase::DoDataExchange(CDataExchange* dx) {
 BOOL CNumericEntryBase::OnInitDialog() {
     CDialog::OnInitDialog();
     m_btnOK.BindToDlgItem(IDOK, this);
-    m_btnOK.SizeToContent();
     m_btnCancel.BindToDlgItem(IDCANCEL, this);
-    m_btnCancel.SizeToContent();
-    FitToEntryFont();
-    MoveEntryDialog(*this);
+    WindowPlace rect = FitToEntryFont({&m_btnOK, &m_btnCancel});
     ShowNumber(m_dValue, m_editCurValue);
     ShowNumber(m_dValue, m_editEntry);
     ShowNumber(m_dLowLimit, m_editMinValue);
     ShowNumber(m_dHighLimit, m_editMaxValue);
-    MakeEntryDialogTopmost(*this);
+    PlaceEntryDialog(*this, rect);
     return TRUE;
 }
 

@@ -3,20 +3,18 @@
 #include "core/placement.h"
 #include "shared_state.h"
 
-void MoveEntryDialog(CDialog& dialog) {
-    RECT r;
-    ::GetWindowRect(dialog.m_hWnd, &r);
+void PlaceEntryDialog(CDialog& dialog, const WindowPlace& rect) {
+    // Centred as the window system will size it.
+    int width = KeptWindowLength(rect.width);
+    int height = KeptWindowLength(rect.height);
     ScreenPoint at{g_placeX, g_placeY};
     if (g_placeCentered)
-        at = CenteredPosition(r.left, r.top, r.right, r.bottom, g_screen.width, g_screen.height);
-    ::MoveWindow(dialog.m_hWnd, at.x, at.y, r.right - r.left, r.bottom - r.top, FALSE);
+        at = CenteredPosition(0, 0, width, height, g_screen.width, g_screen.height);
+    ::SetWindowPos(dialog.m_hWnd, HWND_TOPMOST, at.x, at.y, width, height,
+                   SWP_NOREDRAW | SWP_NOCOPYBITS);
 }
 
-void MakeEntryDialogTopmost(CDialog& dialog) {
-    ::SetWindowPos(dialog.m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
-void PlaceEntryDialog(CDialog& dialog) {
-    MoveEntryDialog(dialog);
-    MakeEntryDialogTopmost(dialog);
+void PlaceMessageDialog(CDialog& dialog, const WindowPlace& rect) {
+    ::SetWindowPos(dialog.m_hWnd, nullptr, rect.x, rect.y, rect.width, rect.height,
+                   SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }

@@ -1,10 +1,12 @@
+// Where a library dialog goes, given to it in one call while it is still hidden.
 #pragma once
 
+#include "core/scaling.h"
 #include "dialog.h"
 
-// Moves the dialog as the placement state says (no repaint).
-void MoveEntryDialog(CDialog& dialog);
-// Makes the dialog topmost without moving or resizing it.
-void MakeEntryDialogTopmost(CDialog& dialog);
-// Both, in that order: what every entry dialog does when it opens.
-void PlaceEntryDialog(CDialog& dialog);
+// The entry dialogs: the size of rect, the position that the placement state
+// says (centred on the screen of the entry call, or at the given corner), and
+// topmost, which activates the dialog as well.
+void PlaceEntryDialog(CDialog& dialog, const WindowPlace& rect);
+// The message dialog: rect as it is, in its place in the z-order.
+void PlaceMessageDialog(CDialog& dialog, const WindowPlace& rect);

@@ -36,11 +36,8 @@ BOOL CStringEntryDlg::OnInitDialog() {
     // The accepted text travels in a 256-byte buffer: the field takes no more.
     m_editEntry.LimitText(kValueBufferChars);
     m_btnOK.BindToDlgItem(IDOK, this);
-    m_btnOK.SizeToContent();
     m_btnCancel.BindToDlgItem(IDCANCEL, this);
-    m_btnCancel.SizeToContent();
-    FitToEntryFont();
-    PlaceEntryDialog(*this);
+    PlaceEntryDialog(*this, FitToEntryFont({&m_btnOK, &m_btnCancel}));
     return TRUE;
 }
 
