@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "argument_fields.h"
@@ -190,13 +191,19 @@ class Walk {
         ExpectReport("NumericEntryNoKey returned 1 (written).\r\nSetpoint holds 42.5.");
     }
 
-    void KeypadEntry() {
+    // The keypad dialog of the tag Setpoint, the value typed on its keys.
+    HWND KeypadWithTyped(std::initializer_list<int> keys) {
         SetTag("Setpoint");
         HWND dialog = StartCall(IDC_RUN_NUMERIC, nullptr, IDC_KEY_ENTRY);
-        for (int key :
-             {IDC_KEY_DIGIT_0 + 7, IDC_KEY_DIGIT_0 + 5, IDC_KEY_POINT, IDC_KEY_DIGIT_0 + 2})
+        for (int key : keys)
             ClickButton(dialog, key);
         WaitUntilDrawn(dialog);
+        return dialog;
+    }
+
+    void KeypadEntry() {
+        HWND dialog = KeypadWithTyped(
+            {IDC_KEY_DIGIT_0 + 7, IDC_KEY_DIGIT_0 + 5, IDC_KEY_POINT, IDC_KEY_DIGIT_0 + 2});
         Shot("keypad-entry", {dialog});
         ClickButton(dialog, IDOK);
         WaitForCall();
@@ -209,12 +216,8 @@ class Walk {
     void KeypadOnThisPanel(const WalkScript& script) {
         WriteEntryFont(m_settings, script);
         FillArguments(m_host, Arguments(script, &InScriptCodePage));
-        SetTag("Setpoint");
-        HWND dialog = StartCall(IDC_RUN_NUMERIC, nullptr, IDC_KEY_ENTRY);
-        for (int key :
-             {IDC_KEY_DIGIT_0 + 4, IDC_KEY_DIGIT_0 + 2, IDC_KEY_POINT, IDC_KEY_DIGIT_0 + 5})
-            ClickButton(dialog, key);
-        WaitUntilDrawn(dialog);
+        HWND dialog = KeypadWithTyped(
+            {IDC_KEY_DIGIT_0 + 4, IDC_KEY_DIGIT_0 + 2, IDC_KEY_POINT, IDC_KEY_DIGIT_0 + 5});
         Shot((std::string(script.name) + "-keypad").c_str(), {dialog});
         ClickButton(dialog, IDCANCEL);
         WaitForCall();
