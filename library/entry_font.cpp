@@ -101,6 +101,8 @@ WindowPlace FitDialogToFont(CWnd& dialog, CFont& font,
         // children get the handle as it is after that.
         dialog.Send(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), FALSE);
     }
+    // No entry font, or none when it was made again: the dialog keeps its
+    // template font and size, the buttons take their images' size.
     if (!font.GetSafeHandle()) {
         for (const CBitmapButton* button : buttons)
             button->SizeToContent();
