@@ -3,8 +3,6 @@
 #include <cstring>
 #include <utility>
 
-#include "text_units.h"
-
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 windows");
 static_assert(sizeof(LeadByteRanges::ranges) == sizeof(CPINFO::LeadByte), "CPINFO lead bytes");
 
@@ -37,10 +35,7 @@ bool SystemDecode(UINT codePage, DWORD flags, const char* bytes, int count, CWid
 
 // Character by character, each invalid one becoming U+FFFD.
 bool DecodeEachCharacter(UINT codePage, const char* bytes, size_t length, CWideText& text) {
-    LeadByteRanges leads{};
-    CPINFO info{};
-    if (::GetCPInfo(codePage, &info))
-        std::memcpy(leads.ranges, info.LeadByte, sizeof leads.ranges);
+    LeadByteRanges leads = LeadBytesOf(codePage);
     // A character takes at most two units, and so at most two per byte.
     if (length > static_cast<size_t>(-1) / 4 || !text.Resize(length * 2))
         return false;
@@ -64,6 +59,14 @@ bool DecodeEachCharacter(UINT codePage, const char* bytes, size_t length, CWideT
 }
 
 } // namespace
+
+LeadByteRanges LeadBytesOf(UINT codePage) {
+    LeadByteRanges leads{};
+    CPINFO info{};
+    if (::GetCPInfo(codePage, &info))
+        std::memcpy(leads.ranges, info.LeadByte, sizeof leads.ranges);
+    return leads;
+}
 
 bool DecodeText(UINT codePage, const char* bytes, size_t length, CWideText& text) {
     int count = AsInt(length);

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "afx_string.h"
+#include "text_units.h"
 #include "wide_text.h"
 
 enum class TextResult {
@@ -14,6 +15,9 @@ enum class TextResult {
     kNotHeld, // a character that the code page cannot hold
     kNoMemory,
 };
+
+// The lead bytes of a double-byte code page; none for any other.
+LeadByteRanges LeadBytesOf(UINT codePage);
 
 // The text in UTF-16; false when memory runs out. CP_ACP converts exactly as
 // the system's ANSI window functions do. A code page named by its number

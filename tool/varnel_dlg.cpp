@@ -56,15 +56,6 @@ const FontKey kFontKeys[] = {
 const char kSection[] = "Tolvar";
 const char kSettingsFile[] = "TOLVAR.INI";
 
-// The lead bytes of the system's code page, in which the tool's texts are.
-LeadByteRanges SystemLeadBytes() {
-    LeadByteRanges leads{};
-    CPINFO info{};
-    if (::GetCPInfo(CP_ACP, &info))
-        std::memcpy(leads.ranges, info.LeadByte, sizeof leads.ranges);
-    return leads;
-}
-
 } // namespace
 
 CVarnelDlg::CVarnelDlg(CWnd* parent) : CDialog(IDD_VARNEL_DIALOG, parent) {
@@ -230,7 +221,7 @@ int CVarnelDlg::ReadCurrentFont() {
 
     char setting[kTextBytes];
     readText("FontSetting", setting, sizeof setting);
-    FontSettingItems items = ParseFontSetting(setting, SystemLeadBytes());
+    FontSettingItems items = ParseFontSetting(setting, LeadBytesOf(CP_ACP));
     if (items.faceName)
         std::memcpy(m_szFaceName, items.faceName->text, sizeof m_szFaceName);
     if (items.pointSize)
