@@ -30,14 +30,6 @@ TextResult GetWindowTextIn(HWND window, UINT codePage, CString& text) {
     return EncodeText(codePage, wide.GetString(), std::wcslen(wide.GetString()), text);
 }
 
-bool SetWindowTextIn(HWND window, UINT codePage, const char* text) {
-    CWideText wide;
-    if (!DecodeOf(codePage, text, wide))
-        return false;
-    ::SetWindowTextW(window, wide.GetString());
-    return true;
-}
-
 bool SetWindowTextIfChanged(HWND window, UINT codePage, const char* text) {
     CWideText wide, shown;
     if (!DecodeOf(codePage, text, wide) || !WideWindowText(window, shown))

@@ -9,8 +9,6 @@
 
 // The whole text of the window, however long.
 TextResult GetWindowTextIn(HWND window, UINT codePage, CString& text);
-// false when memory runs out.
-bool SetWindowTextIn(HWND window, UINT codePage, const char* text);
 // Sets the text only when it differs, so that an unchanged control keeps its
 // selection; false when memory runs out.
 bool SetWindowTextIfChanged(HWND window, UINT codePage, const char* text);
