@@ -106,9 +106,8 @@ void MeasureSettingsReading() {
         std::exit(1);
     }
     auto readSettings = [] {
-        LOGFONTA font{};
-        unsigned codePage;
-        ReadFontSettings(font, codePage);
+        EntrySettings settings{};
+        ReadFontSettings(settings);
     };
     double unchanged = MicrosPerCall(readSettings, 20);
     // A file larger than any the reader holds in memory is read key by key each time.

@@ -1,14 +1,13 @@
 #include "entry_dialog.h"
 
-#include "entry_font.h"
-
 void CEntryFontDialog::OnSetFont(CFont*) {
-    UINT codePage = CreateEntryFont(m_entryFont);
-    // The texts are read in the code page of the first reading, which comes
-    // before the controls get their texts, however the file changes later.
-    if (!m_bCodePageSettled) {
-        SetTextCodePage(codePage);
-        m_bCodePageSettled = true;
+    DialogSettings settings = CreateEntryFont(m_entryFont, m_call.screen);
+    // The texts are read as the first reading says, which comes before the
+    // controls get their texts, however the file changes later.
+    if (!m_bSettingsSettled) {
+        m_settings = settings;
+        SetTextCodePage(settings.codePage);
+        m_bSettingsSettled = true;
     }
     CDialog::OnSetFont(&m_entryFont);
 }

@@ -1,5 +1,6 @@
 // What every dialog of the library shares: its entry font, built anew from
-// the settings file each time the dialog window receives a font.
+// the settings file each time the dialog window receives a font, and the
+// entry call it belongs to.
 #pragma once
 
 #include <initializer_list>
@@ -7,22 +8,32 @@
 #include "bitmap_button.h"
 #include "core/scaling.h"
 #include "dialog.h"
+#include "entry_call.h"
+#include "entry_font.h"
 #include "font.h"
 
 class CEntryFontDialog : public CDialog {
   protected:
-    using CDialog::CDialog;
+    // The dialog lives within the call.
+    CEntryFontDialog(UINT templateId, const EntryCall& call, CWnd* parent)
+        : CDialog(templateId, parent), m_call(call) {}
 
     // The set-font hook: the entry font takes the place of the font received.
-    // The first one also settles the code page of the dialog's texts.
+    // The first one also settles what the settings say of the dialog's texts.
     void OnSetFont(CFont* font) override;
     // Rescales all the dialog's controls to the entry font, the bitmap buttons
     // as large as their images, and returns the window rectangle that the
     // dialog takes with it.
     WindowPlace FitToEntryFont(std::initializer_list<const CBitmapButton*> buttons);
 
+    const EntryCall& Call() const { return m_call; }
+    // As the first reading of the settings gave them.
+    const DialogSettings& Settings() const { return m_settings; }
+
     CFont m_entryFont;
 
   private:
-    bool m_bCodePageSettled = false;
+    const EntryCall& m_call;
+    DialogSettings m_settings{CP_ACP};
+    bool m_bSettingsSettled = false;
 };

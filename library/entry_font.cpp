@@ -5,20 +5,20 @@
 #include "entry_code_page.h"
 #include "font_settings.h"
 #include "point_font_height.h"
-#include "shared_state.h"
 
-UINT CreateEntryFont(CFont& font) {
+DialogSettings CreateEntryFont(CFont& font, const ScreenMetrics& screen) {
     font.DeleteObject();
-    LOGFONTA settings{};
-    unsigned codePage = 0;
-    bool fromFile = ReadFontSettings(settings, codePage);
-    settings.lfHeight = PointFontHeight(EntryFontTenths(settings.lfHeight), g_screen.dotsPerInch);
-    settings.lfWidth = EntryFontWidth(settings.lfWidth);
+    EntrySettings settings{};
+    bool fromFile = ReadFontSettings(settings);
+    LOGFONTA entry = settings.font;
+    entry.lfHeight = PointFontHeight(EntryFontTenths(entry.lfHeight), screen.dotsPerInch);
+    entry.lfWidth = EntryFontWidth(entry.lfWidth);
     // A font too large for the screen counts as one that cannot be created.
-    if (!FontFitsScreen(settings.lfHeight, settings.lfWidth, g_screen.width, g_screen.height) ||
-        !font.CreateFontIndirect(&settings) || !fromFile)
-        return CP_ACP;
-    return EntryCodePage(codePage, settings.lfCharSet);
+    if (FontFitsScreen(entry.lfHeight, entry.lfWidth, screen.width, screen.height))
+        font.CreateFontIndirect(&entry);
+    if (!fromFile)
+        return {CP_ACP};
+    return {EntryCodePage(settings.codePage, settings.font.lfCharSet)};
 }
 
 namespace {

@@ -6,13 +6,20 @@
 #include "bitmap_button.h"
 #include "core/scaling.h"
 #include "font.h"
+#include "screen_metrics.h"
 #include "wnd.h"
+
+// What a reading of the settings says of a dialog beyond its font.
+struct DialogSettings {
+    // Of the script's texts: CP_ACP when the settings could not be read.
+    UINT codePage;
+};
 
 // Builds font anew from the settings file: the stored height times 8 and width
 // times 4, created as a point font for the screen of the entry call. Returns
-// the code page of the script's texts that goes with it: CP_ACP when there is
-// no entry font.
-UINT CreateEntryFont(CFont& font);
+// what the same reading says of the dialog's texts, whether or not the font
+// could be made.
+DialogSettings CreateEntryFont(CFont& font, const ScreenMetrics& screen);
 
 // Gives the dialog font again, which runs its set-font hook, then gives every
 // child the font as it is after that and moves it once to its rectangle

@@ -2,9 +2,10 @@
 
 #include "message_dialog.h"
 
-bool ShowEntryMessage(const char* message, CEdit& entryField, int selectionEnd) {
+bool ShowEntryMessage(const char* message, CEdit& entryField, int selectionEnd,
+                      const EntryCall& call) {
     {
-        CMessageDlg dialog(message, nullptr);
+        CMessageDlg dialog(message, call, nullptr);
         if (dialog.DoModal() == -1)
             return false;
     }

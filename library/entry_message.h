@@ -2,8 +2,10 @@
 #pragma once
 
 #include "edit.h"
+#include "entry_call.h"
 
 // Shows message modally, then selects the first selectionEnd units of
 // entryField and scrolls the caret into view. false when the message dialog
 // could not be shown (memory, its images, its window).
-bool ShowEntryMessage(const char* message, CEdit& entryField, int selectionEnd);
+bool ShowEntryMessage(const char* message, CEdit& entryField, int selectionEnd,
+                      const EntryCall& call);

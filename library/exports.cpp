@@ -2,24 +2,50 @@
 #include <windows.h>
 
 #include "core/paste_args.h"
+#include "entry_call.h"
 #include "numeric_entry.h"
+#include "result_codes.h"
 #include "shared_state.h"
 #include "string_entry.h"
 #include "tolvar_app.h"
 
 namespace {
 
+// Set while an entry call runs. Hosts run cyclic scripts from timers, which
+// the modal loops of our dialogs and warnings dispatch: a call that arrives
+// then would open a dialog over the one the operator is answering.
+LONG g_entryCallRunning = 0;
+
+class OneEntryCall {
+  public:
+    OneEntryCall() : m_first(::InterlockedExchange(&g_entryCallRunning, 1) == 0) {}
+    ~OneEntryCall() {
+        if (m_first)
+            ::InterlockedExchange(&g_entryCallRunning, 0);
+    }
+    OneEntryCall(const OneEntryCall&) = delete;
+    OneEntryCall& operator=(const OneEntryCall&) = delete;
+    bool IsFirst() const { return m_first; }
+
+  private:
+    bool m_first;
+};
+
 // Runs one entry procedure with the library's module state current, the
-// placement recorded and the screen asked once.
+// placement recorded and the screen asked once. A call made while another
+// runs is cancelled before it touches anything.
 template <class Procedure> int RunInEntryFrame(bool centred, int x, int y, Procedure procedure) {
+    OneEntryCall one;
+    if (!one.IsFirst())
+        return kResultCancelled;
     CMaintainModuleState libraryState(TolvarModuleState());
-    g_screen = ReadScreenMetrics();
     g_placeCentered = centred ? 1 : 0;
     if (!centred) {
         g_placeX = x;
         g_placeY = y;
     }
-    return procedure();
+    const EntryCall call{g_placeCentered != 0, g_placeX, g_placeY, ReadScreenMetrics()};
+    return procedure(call);
 }
 
 } // namespace
@@ -33,23 +59,26 @@ DWORD WINAPI PasteArgs(const char* name, char* text) {
 int WINAPI NumericEntry(const char* tagName, double lowLimit, double highLimit, const char* prompt,
                         const char* curLabel, const char* minLabel, const char* maxLabel,
                         const char* newLabel, const char* rangeMsg, const char* formatMsg) {
-    return RunInEntryFrame(true, 0, 0, [&] {
-        return RunNumericEntry<CKeypadEntryDlg>(tagName, lowLimit, highLimit, prompt, curLabel,
-                                                minLabel, maxLabel, newLabel, rangeMsg, formatMsg);
+    const NumericEntryRequest request{lowLimit, highLimit, prompt,   curLabel, minLabel,
+                                      maxLabel, newLabel,  rangeMsg, formatMsg};
+    return RunInEntryFrame(true, 0, 0, [&](const EntryCall& call) {
+        return RunNumericEntry<CKeypadEntryDlg>(tagName, request, call);
     });
 }
 
 int WINAPI AlphaEntryNoKey(const char* tagName, const char* prompt) {
-    return RunInEntryFrame(true, 0, 0, [&] { return RunStringEntry(tagName, prompt); });
+    return RunInEntryFrame(
+        true, 0, 0, [&](const EntryCall& call) { return RunStringEntry(tagName, prompt, call); });
 }
 
 int WINAPI NumericEntryNoKey(const char* tagName, double lowLimit, double highLimit,
                              const char* prompt, const char* curLabel, const char* minLabel,
                              const char* maxLabel, const char* newLabel, const char* rangeMsg,
                              const char* formatMsg) {
-    return RunInEntryFrame(true, 0, 0, [&] {
-        return RunNumericEntry<CNumericEntryDlg>(tagName, lowLimit, highLimit, prompt, curLabel,
-                                                 minLabel, maxLabel, newLabel, rangeMsg, formatMsg);
+    const NumericEntryRequest request{lowLimit, highLimit, prompt,   curLabel, minLabel,
+                                      maxLabel, newLabel,  rangeMsg, formatMsg};
+    return RunInEntryFrame(true, 0, 0, [&](const EntryCall& call) {
+        return RunNumericEntry<CNumericEntryDlg>(tagName, request, call);
     });
 }
 
@@ -57,23 +86,26 @@ int WINAPI NumericEntryEx(const char* tagName, double lowLimit, double highLimit
                           const char* prompt, const char* curLabel, const char* minLabel,
                           const char* maxLabel, const char* newLabel, const char* rangeMsg,
                           const char* formatMsg, int x, int y) {
-    return RunInEntryFrame(false, x, y, [&] {
-        return RunNumericEntry<CKeypadEntryDlg>(tagName, lowLimit, highLimit, prompt, curLabel,
-                                                minLabel, maxLabel, newLabel, rangeMsg, formatMsg);
+    const NumericEntryRequest request{lowLimit, highLimit, prompt,   curLabel, minLabel,
+                                      maxLabel, newLabel,  rangeMsg, formatMsg};
+    return RunInEntryFrame(false, x, y, [&](const EntryCall& call) {
+        return RunNumericEntry<CKeypadEntryDlg>(tagName, request, call);
     });
 }
 
 int WINAPI AlphaEntryNoKeyEx(const char* tagName, const char* prompt, int x, int y) {
-    return RunInEntryFrame(false, x, y, [&] { return RunStringEntry(tagName, prompt); });
+    return RunInEntryFrame(
+        false, x, y, [&](const EntryCall& call) { return RunStringEntry(tagName, prompt, call); });
 }
 
 int WINAPI NumericEntryNoKeyEx(const char* tagName, double lowLimit, double highLimit,
                                const char* prompt, const char* curLabel, const char* minLabel,
                                const char* maxLabel, const char* newLabel, const char* rangeMsg,
                                const char* formatMsg, int x, int y) {
-    return RunInEntryFrame(false, x, y, [&] {
-        return RunNumericEntry<CNumericEntryDlg>(tagName, lowLimit, highLimit, prompt, curLabel,
-                                                 minLabel, maxLabel, newLabel, rangeMsg, formatMsg);
+    const NumericEntryRequest request{lowLimit, highLimit, prompt,   curLabel, minLabel,
+                                      maxLabel, newLabel,  rangeMsg, formatMsg};
+    return RunInEntryFrame(false, x, y, [&](const EntryCall& call) {
+        return RunNumericEntry<CNumericEntryDlg>(tagName, request, call);
     });
 }
 

@@ -28,8 +28,7 @@ struct Reading {
     bool valid;
     char path[kPathChars];
     FileBytes file;
-    LOGFONTA font;
-    unsigned codePage;
+    EntrySettings settings;
 };
 Reading g_last;
 // The file as it is now. The library runs on the host's user-interface
@@ -43,18 +42,18 @@ bool HoldsLastReading(const char* path, bool readable) {
 
 // Kept only when the file still has the bytes it had before it was read key
 // by key: then what was read belongs to those bytes.
-void KeepReading(const char* path, const LOGFONTA& font, unsigned codePage) {
+void KeepReading(const char* path, const EntrySettings& settings) {
     g_last.valid = false;
     if (!ReadFileBytes(path, g_last.file) || !SameBytes(g_last.file, g_now))
         return;
     std::strcpy(g_last.path, path);
-    g_last.font = font;
-    g_last.codePage = codePage;
+    g_last.settings = settings;
     g_last.valid = true;
 }
 
 // The profile functions read each key, as the settings tool wrote it.
-bool ReadFontKeys(const char* path, LOGFONTA& font, unsigned& codePage) {
+bool ReadFontKeys(const char* path, EntrySettings& settings) {
+    LOGFONTA& font = settings.font;
     auto read = [path](const char* key) {
         return static_cast<LONG>(::GetPrivateProfileIntA("Tolvar", key, 0, path));
     };
@@ -83,18 +82,18 @@ bool ReadFontKeys(const char* path, LOGFONTA& font, unsigned& codePage) {
     // a code page that no character set names.
     char setting[16] = "";
     ::GetPrivateProfileStringA("Tolvar", "CodePage", "", setting, sizeof setting, path);
-    codePage = CodePageSetting(setting);
+    settings.codePage = CodePageSetting(setting);
     return true;
 }
 
 } // namespace
 
-bool ReadFontSettings(LOGFONTA& font, unsigned& codePage) {
-    codePage = 0;
+bool ReadFontSettings(EntrySettings& settings) {
+    settings = EntrySettings{};
     char directory[kDirectoryChars] = "";
     if (!::GetProfileStringA("Orvane", "ApplicationDirectory", "", directory, sizeof directory)) {
         Warn("Path not found!");
-        DescribeSystemFont(font);
+        DescribeSystemFont(settings.font);
         return false;
     }
     // Used as stored: a trailing backslash gives a doubled one.
@@ -103,13 +102,12 @@ bool ReadFontSettings(LOGFONTA& font, unsigned& codePage) {
     std::strcat(path, kFileName);
     bool readable = ReadFileBytes(path, g_now);
     if (HoldsLastReading(path, readable)) {
-        font = g_last.font;
-        codePage = g_last.codePage;
+        settings = g_last.settings;
         return true;
     }
-    if (!ReadFontKeys(path, font, codePage))
+    if (!ReadFontKeys(path, settings))
         return false;
     if (readable)
-        KeepReading(path, font, codePage);
+        KeepReading(path, settings);
     return true;
 }

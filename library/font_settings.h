@@ -3,7 +3,13 @@
 
 #include <windows.h>
 
-// Fills the whole of font from TOLVAR.INI in the directory that win.ini names,
-// and codePage from its CodePage key (0: none); true. Or, after a warning to
-// the operator, font from the stock system font and codePage 0; false.
-bool ReadFontSettings(LOGFONTA& font, unsigned& codePage);
+// What TOLVAR.INI holds for the library's dialogs.
+struct EntrySettings {
+    LOGFONTA font;
+    unsigned codePage; // the CodePage key; 0 when there is none
+};
+
+// Fills the whole of settings from TOLVAR.INI in the directory that win.ini
+// names; true. Or, after a warning to the operator, the font from the stock
+// system font and nothing else; false.
+bool ReadFontSettings(EntrySettings& settings);

@@ -7,19 +7,16 @@
 
 namespace {
 
-const NumericEntryControls kKeypadEntryControls = {
+constexpr NumericEntryControls kKeypadEntryControls = {
     IDD_KEYPAD_ENTRY,  IDC_KEY_ENTRY,     IDC_KEY_PROMPT,    IDC_KEY_CUR_LABEL, IDC_KEY_CUR_VALUE,
     IDC_KEY_MIN_LABEL, IDC_KEY_MIN_VALUE, IDC_KEY_MAX_LABEL, IDC_KEY_MAX_VALUE, IDC_KEY_NEW_LABEL,
 };
 
 } // namespace
 
-CKeypadEntryDlg::CKeypadEntryDlg(double lowLimit, double highLimit, double value,
-                                 const char* prompt, const char* curLabel, const char* minLabel,
-                                 const char* maxLabel, const char* newLabel, const char* rangeMsg,
-                                 const char* formatMsg, CWnd* parent)
-    : CNumericEntryBase(kKeypadEntryControls, lowLimit, highLimit, value, prompt, curLabel,
-                        minLabel, maxLabel, newLabel, rangeMsg, formatMsg, parent) {}
+CKeypadEntryDlg::CKeypadEntryDlg(const NumericEntryRequest& request, double value,
+                                 const EntryCall& call, CWnd* parent)
+    : CNumericEntryBase(kKeypadEntryControls, request, value, call, parent) {}
 
 const MessageMap* CKeypadEntryDlg::GetMessageMap() const {
     static const MessageMapEntry entries[] = {
@@ -36,16 +33,11 @@ const MessageMap* CKeypadEntryDlg::GetMessageMap() const {
         OnNotify(BN_CLICKED, IDC_KEY_BACKSPACE, &CKeypadEntryDlg::OnBackspaceKey),
         OnNotify(BN_CLICKED, IDC_KEY_POINT, &CKeypadEntryDlg::OnPointKey),
         OnNotify(BN_CLICKED, IDC_KEY_MINUS, &CKeypadEntryDlg::OnMinusKey),
-        OnNotify(EN_SETFOCUS, IDC_KEY_CUR_LABEL, &CKeypadEntryDlg::OnSetFocusReadOnly),
-        OnNotify(EN_SETFOCUS, IDC_KEY_CUR_VALUE, &CKeypadEntryDlg::OnSetFocusReadOnly),
-        OnNotify(EN_SETFOCUS, IDC_KEY_MAX_LABEL, &CKeypadEntryDlg::OnSetFocusReadOnly),
-        OnNotify(EN_SETFOCUS, IDC_KEY_MAX_VALUE, &CKeypadEntryDlg::OnSetFocusReadOnly),
-        OnNotify(EN_SETFOCUS, IDC_KEY_PROMPT, &CKeypadEntryDlg::OnSetFocusReadOnly),
-        OnNotify(EN_SETFOCUS, IDC_KEY_MIN_LABEL, &CKeypadEntryDlg::OnSetFocusReadOnly),
-        OnNotify(EN_SETFOCUS, IDC_KEY_MIN_VALUE, &CKeypadEntryDlg::OnSetFocusReadOnly),
-        OnNotify(EN_SETFOCUS, IDC_KEY_NEW_LABEL, &CKeypadEntryDlg::OnSetFocusReadOnly),
     };
-    static const MessageMap map{CDialog::GetThisMessageMap(), entries, std::size(entries)};
+    static const auto focusRows = ReadOnlyFocusRows<CKeypadEntryDlg>(kKeypadEntryControls);
+    static const MessageMap focusMap{CDialog::GetThisMessageMap(), focusRows.data(),
+                                     focusRows.size()};
+    static const MessageMap map{&focusMap, entries, std::size(entries)};
     return &map;
 }
 

@@ -5,9 +5,7 @@
 
 class CKeypadEntryDlg : public CNumericEntryBase {
   public:
-    CKeypadEntryDlg(double lowLimit, double highLimit, double value, const char* prompt,
-                    const char* curLabel, const char* minLabel, const char* maxLabel,
-                    const char* newLabel, const char* rangeMsg, const char* formatMsg,
+    CKeypadEntryDlg(const NumericEntryRequest& request, double value, const EntryCall& call,
                     CWnd* parent);
 
   protected:

@@ -6,8 +6,8 @@
 #include "place_entry_dialog.h"
 #include "resource.h"
 
-CMessageDlg::CMessageDlg(const char* message, CWnd* parent)
-    : CEntryFontDialog(IDD_MESSAGE, parent) {
+CMessageDlg::CMessageDlg(const char* message, const EntryCall& call, CWnd* parent)
+    : CEntryFontDialog(IDD_MESSAGE, call, parent) {
     if (!m_btnOK.LoadBitmaps("OkUp", "OkDown", "OkFocus") || !m_strMessage.Set(message))
         Fail();
 }

@@ -9,7 +9,7 @@
 
 class CMessageDlg : public CEntryFontDialog {
   public:
-    CMessageDlg(const char* message, CWnd* parent);
+    CMessageDlg(const char* message, const EntryCall& call, CWnd* parent);
 
   protected:
     const MessageMap* GetMessageMap() const override;

@@ -8,11 +8,10 @@
 #include "shared_state.h"
 
 template <class Dialog>
-int RunNumericEntry(const char* tagName, double lowLimit, double highLimit, const char* prompt,
-                    const char* curLabel, const char* minLabel, const char* maxLabel,
-                    const char* newLabel, const char* rangeMsg, const char* formatMsg) {
+int RunNumericEntry(const char* tagName, const NumericEntryRequest& request,
+                    const EntryCall& call) {
     // Equal limits and a limit that is not a number fail this as well.
-    if (!(highLimit > lowLimit))
+    if (!(request.highLimit > request.lowLimit))
         return kResultBadArguments;
     EntryTag entry;
     if (int failure = entry.Open(tagName, TagKind::kNumeric))
@@ -22,8 +21,7 @@ int RunNumericEntry(const char* tagName, double lowLimit, double highLimit, cons
     bool confirmed = false;
     double entered = 0.0;
     {
-        Dialog dialog(lowLimit, highLimit, current, prompt, curLabel, minLabel, maxLabel, newLabel,
-                      rangeMsg, formatMsg, nullptr);
+        Dialog dialog(request, current, call, nullptr);
         if (dialog.DoModal() == IDOK) {
             entered = ParseNumber(g_valueBuffer);
             confirmed = true;
@@ -35,9 +33,7 @@ int RunNumericEntry(const char* tagName, double lowLimit, double highLimit, cons
                                                                : kResultWriteFailed;
 }
 
-template int RunNumericEntry<CKeypadEntryDlg>(const char*, double, double, const char*, const char*,
-                                              const char*, const char*, const char*, const char*,
-                                              const char*);
-template int RunNumericEntry<CNumericEntryDlg>(const char*, double, double, const char*,
-                                               const char*, const char*, const char*, const char*,
-                                               const char*, const char*);
+template int RunNumericEntry<CKeypadEntryDlg>(const char*, const NumericEntryRequest&,
+                                              const EntryCall&);
+template int RunNumericEntry<CNumericEntryDlg>(const char*, const NumericEntryRequest&,
+                                               const EntryCall&);

@@ -6,25 +6,24 @@
 #include "place_entry_dialog.h"
 #include "shared_state.h"
 
-CNumericEntryBase::CNumericEntryBase(const NumericEntryControls& controls, double lowLimit,
-                                     double highLimit, double value, const char* prompt,
-                                     const char* curLabel, const char* minLabel,
-                                     const char* maxLabel, const char* newLabel,
-                                     const char* rangeMsg, const char* formatMsg, CWnd* parent)
-    : CEntryFontDialog(controls.templateId, parent), m_szNumber(), m_controls(controls) {
+CNumericEntryBase::CNumericEntryBase(const NumericEntryControls& controls,
+                                     const NumericEntryRequest& request, double value,
+                                     const EntryCall& call, CWnd* parent)
+    : CEntryFontDialog(controls.templateId, call, parent), m_szNumber(), m_controls(controls) {
     if (!m_btnOK.LoadBitmaps("OKUP", "OKDOWN", "OKFOCUS") ||
         !m_btnCancel.LoadBitmaps("CANCELUP", "CANCELDOWN", "CANCELFOCUS")) {
         Fail();
         return;
     }
-    m_dLowLimit = lowLimit;
-    m_dHighLimit = highLimit;
+    m_dLowLimit = request.lowLimit;
+    m_dHighLimit = request.highLimit;
     m_dValue = value;
-    if (!m_strPrompt.Set(prompt) || !m_strCurLabel.Set(curLabel) || !m_strMinLabel.Set(minLabel) ||
-        !m_strMaxLabel.Set(maxLabel) || !m_strNewLabel.Set(newLabel))
+    if (!m_strPrompt.Set(request.prompt) || !m_strCurLabel.Set(request.curLabel) ||
+        !m_strMinLabel.Set(request.minLabel) || !m_strMaxLabel.Set(request.maxLabel) ||
+        !m_strNewLabel.Set(request.newLabel))
         Fail();
-    m_pszRangeMsg = rangeMsg;
-    m_pszFormatMsg = formatMsg;
+    m_pszRangeMsg = request.rangeMsg;
+    m_pszFormatMsg = request.formatMsg;
 }
 
 void CNumericEntryBase::DoDataExchange(CDataExchange* dx) {
@@ -58,7 +57,7 @@ BOOL CNumericEntryBase::OnInitDialog() {
     ShowNumber(m_dValue, m_editEntry);
     ShowNumber(m_dLowLimit, m_editMinValue);
     ShowNumber(m_dHighLimit, m_editMaxValue);
-    PlaceEntryDialog(*this, rect);
+    PlaceEntryDialog(*this, rect, Call());
     return TRUE;
 }
 
@@ -109,7 +108,7 @@ void CNumericEntryBase::RefuseEntry(const char* message, int selectionEnd) {
     // A script that passes no message gets an empty one rather than a crash.
     // An operator who cannot be told why the entry is refused gets no dialog
     // that silently refuses: the call ends as cancelled.
-    if (!ShowEntryMessage(message ? message : "", m_editEntry, selectionEnd)) {
+    if (!ShowEntryMessage(message ? message : "", m_editEntry, selectionEnd, Call())) {
         Fail();
         return;
     }

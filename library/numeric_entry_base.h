@@ -3,11 +3,14 @@
 // its control numbers tell them apart.
 #pragma once
 
+#include <array>
+
 #include "afx_string.h"
 #include "bitmap_button.h"
 #include "core/numeric_rules.h"
 #include "edit.h"
 #include "entry_dialog.h"
+#include "numeric_entry_request.h"
 
 // The template of a numeric dialog and the numbers of its controls by role.
 struct NumericEntryControls {
@@ -26,17 +29,27 @@ struct NumericEntryControls {
 class CNumericEntryBase : public CEntryFontDialog {
   protected:
     // Msg1 and Msg2 are kept as pointers: they must outlive the dialog.
-    CNumericEntryBase(const NumericEntryControls& controls, double lowLimit, double highLimit,
-                      double value, const char* prompt, const char* curLabel, const char* minLabel,
-                      const char* maxLabel, const char* newLabel, const char* rangeMsg,
-                      const char* formatMsg, CWnd* parent);
+    CNumericEntryBase(const NumericEntryControls& controls, const NumericEntryRequest& request,
+                      double value, const EntryCall& call, CWnd* parent);
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
 
-    // Every read-only field hands the focus to the entry field.
+    // Every read-only field hands the focus to the entry field: the message
+    // map rows of a dialog D whose controls are these.
+    template <class D>
+    static std::array<MessageMapEntry, 8> ReadOnlyFocusRows(const NumericEntryControls& c) {
+        return {OnNotify(EN_SETFOCUS, c.prompt, &D::OnSetFocusReadOnly),
+                OnNotify(EN_SETFOCUS, c.curLabel, &D::OnSetFocusReadOnly),
+                OnNotify(EN_SETFOCUS, c.curValue, &D::OnSetFocusReadOnly),
+                OnNotify(EN_SETFOCUS, c.minLabel, &D::OnSetFocusReadOnly),
+                OnNotify(EN_SETFOCUS, c.minValue, &D::OnSetFocusReadOnly),
+                OnNotify(EN_SETFOCUS, c.maxLabel, &D::OnSetFocusReadOnly),
+                OnNotify(EN_SETFOCUS, c.maxValue, &D::OnSetFocusReadOnly),
+                OnNotify(EN_SETFOCUS, c.newLabel, &D::OnSetFocusReadOnly)};
+    }
     void OnSetFocusReadOnly();
 
     CBitmapButton m_btnOK;

@@ -6,7 +6,6 @@ char g_valueBuffer[kValueBufferChars + 1];
 unsigned char g_placeCentered = 1;
 int g_placeX = 0;
 int g_placeY = 0;
-ScreenMetrics g_screen = {0, 0, 0};
 
 void StoreValueText(const char* text) {
     std::strncpy(g_valueBuffer, text, kValueBufferChars);

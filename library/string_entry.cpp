@@ -5,7 +5,7 @@
 #include "shared_state.h"
 #include "string_entry_dialog.h"
 
-int RunStringEntry(const char* tagName, const char* prompt) {
+int RunStringEntry(const char* tagName, const char* prompt, const EntryCall& call) {
     if (!tagName)
         return kResultBadArguments;
     EntryTag entry;
@@ -16,7 +16,7 @@ int RunStringEntry(const char* tagName, const char* prompt) {
 
     bool confirmed;
     {
-        CStringEntryDlg dialog(g_valueBuffer, prompt, nullptr);
+        CStringEntryDlg dialog(g_valueBuffer, prompt, call, nullptr);
         confirmed = dialog.DoModal() == IDOK;
     }
     if (!confirmed)

@@ -7,8 +7,9 @@
 #include "resource.h"
 #include "shared_state.h"
 
-CStringEntryDlg::CStringEntryDlg(const char* initialText, const char* prompt, CWnd* parent)
-    : CEntryFontDialog(IDD_STRING_ENTRY, parent) {
+CStringEntryDlg::CStringEntryDlg(const char* initialText, const char* prompt, const EntryCall& call,
+                                 CWnd* parent)
+    : CEntryFontDialog(IDD_STRING_ENTRY, call, parent) {
     if (!m_btnOK.LoadBitmaps("OKUP", "OKDOWN", "OKFOCUS") ||
         !m_btnCancel.LoadBitmaps("CANCELUP", "CANCELDOWN", "CANCELFOCUS") ||
         !m_strPrompt.Set(prompt) || !m_strEntry.Set(initialText))
@@ -37,7 +38,7 @@ BOOL CStringEntryDlg::OnInitDialog() {
     m_editEntry.LimitText(kValueBufferChars);
     m_btnOK.BindToDlgItem(IDOK, this);
     m_btnCancel.BindToDlgItem(IDCANCEL, this);
-    PlaceEntryDialog(*this, FitToEntryFont({&m_btnOK, &m_btnCancel}));
+    PlaceEntryDialog(*this, FitToEntryFont({&m_btnOK, &m_btnCancel}), Call());
     return TRUE;
 }
 

@@ -8,7 +8,8 @@
 
 class CStringEntryDlg : public CEntryFontDialog {
   public:
-    CStringEntryDlg(const char* initialText, const char* prompt, CWnd* parent);
+    CStringEntryDlg(const char* initialText, const char* prompt, const EntryCall& call,
+                    CWnd* parent);
 
   protected:
     const MessageMap* GetMessageMap() const override;
