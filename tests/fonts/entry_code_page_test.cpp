@@ -374,4 +374,20 @@ TEST_F(EntryCodePage, LongUtf8TextsShowWhole) {
     EXPECT_EQ(TagLink::Text("Note"), "\xD0\x96");
 }
 
+// The font is only how the texts look: when it cannot be made, the dialog
+// keeps its template font and still reads the texts as the settings say.
+TEST_F(EntryCodePage, FontThatCannotBeMadeKeepsTheCodePage) {
+    UseFont("DejaVu Sans", "204", "65001");
+    app.SetSetting("Height", "-100000");
+    const char* utf8 = "\xD0\x9A\xD0\xBE\xD1\x82\xD1\x91\xD0\xBB \xCE\x9B\xCE\xAD\xCE\xB2";
+    int result = EnterText(utf8, utf8, L"\u0416\u0443\u043A", [&](HWND dialog) {
+        EXPECT_EQ(WideText(dialog, IDC_STRING_PROMPT),
+                  L"\u041A\u043E\u0442\u0451\u043B \u039B\u03AD\u03B2");
+        EXPECT_STREQ(DescribeFont(FontOf(::GetDlgItem(dialog, IDC_STRING_PROMPT))).lfFaceName,
+                     "MS Sans Serif");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(TagLink::Text("Note"), "\xD0\x96\xD1\x83\xD0\xBA");
+}
+
 } // namespace
