@@ -84,23 +84,6 @@ void CString::Empty() {
         m_data[0] = '\0';
 }
 
-void CString::TrimLeft() {
-    size_t first = TrimmedSpan(GetString(), m_length).first;
-    if (first == 0)
-        return;
-    std::memmove(m_data, m_data + first, m_length - first + 1);
-    m_length -= first;
-}
-
-void CString::TrimRight() {
-    TextSpan span = TrimmedSpan(GetString(), m_length);
-    size_t end = span.length ? span.first + span.length : 0;
-    if (end == m_length)
-        return;
-    m_data[end] = '\0';
-    m_length = end;
-}
-
 char* CString::GetBuffer(size_t length) {
     return Reserve(length) ? m_data : nullptr;
 }

@@ -1,5 +1,7 @@
 // CString: the 8-bit string type of our dialog framework. Whatever would need
 // more memory than can be had returns false and leaves the text as it was.
+// Unlike its namesake it is never wide, cannot be copied (only moved), and
+// Set and Insert can fail: their result must be looked at.
 #pragma once
 
 #include <cstddef>
@@ -24,10 +26,6 @@ class CString {
     bool IsEmpty() const { return m_length == 0; }
     void Empty();
     char operator[](int index) const { return GetString()[index]; }
-
-    // White space as isspace() sees it in the C locale, whatever the process's locale.
-    void TrimLeft();
-    void TrimRight();
 
     // Room for length characters and a terminator for a callee to fill, then
     // ReleaseBuffer with the length it wrote; null when memory runs out.

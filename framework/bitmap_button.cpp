@@ -29,7 +29,7 @@ void CBitmapButton::FreeBitmaps() {
     }
 }
 
-BOOL CBitmapButton::LoadBitmaps(const char* up, const char* down, const char* focus) {
+bool CBitmapButton::LoadBitmaps(const char* up, const char* down, const char* focus) {
     FreeBitmaps();
     m_up = LoadNamedBitmap(up);
     m_down = LoadNamedBitmap(down);
@@ -37,12 +37,12 @@ BOOL CBitmapButton::LoadBitmaps(const char* up, const char* down, const char* fo
     return m_up && (m_down || !down) && (m_focus || !focus);
 }
 
-BOOL CBitmapButton::BindToDlgItem(UINT id, CDialog* parent) {
+bool CBitmapButton::BindToDlgItem(UINT id, CDialog* parent) {
     HWND button = ::GetDlgItem(parent->m_hWnd, static_cast<int>(id));
     if (!button)
-        return FALSE;
+        return false;
     parent->BindControl(*this, button);
-    return TRUE;
+    return true;
 }
 
 bool CBitmapButton::GetImageSize(SIZE& size) const {

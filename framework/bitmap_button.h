@@ -1,5 +1,6 @@
 // CBitmapButton: an owner-drawn button that shows one of its bitmaps for the
-// up, down and focused states.
+// up, down and focused states. Unlike its namesake it has no disabled image,
+// is bound with BindToDlgItem and only sizes itself when asked.
 #pragma once
 
 #include <windows.h>
@@ -14,11 +15,11 @@ class CBitmapButton : public CWnd {
     ~CBitmapButton() override;
 
     // Looks the bitmaps up by name in the current module's resources, without
-    // regard to case. A null name means no image for that state. FALSE when
+    // regard to case. A null name means no image for that state. false when
     // an image that was asked for cannot be had.
-    BOOL LoadBitmaps(const char* up, const char* down = nullptr, const char* focus = nullptr);
+    bool LoadBitmaps(const char* up, const char* down = nullptr, const char* focus = nullptr);
     // Binds the object to a button of the dialog, whose drawing it then does.
-    BOOL BindToDlgItem(UINT id, CDialog* parent);
+    bool BindToDlgItem(UINT id, CDialog* parent);
     // The size of the up image; false when there is none.
     bool GetImageSize(SIZE& size) const;
     // Makes the button as large as its up image.

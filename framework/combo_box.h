@@ -1,4 +1,5 @@
-// CComboBox: a combo box control.
+// CComboBox: a combo box control. Its texts are UTF-16, unlike the 8-bit ones
+// of its namesake.
 #pragma once
 
 #include "wnd.h"

@@ -1,4 +1,6 @@
-// Data exchange between a dialog's members and its controls.
+// Data exchange between a dialog's members and its controls. Unlike its
+// namesake nothing is validated and nothing is thrown: a text that cannot be
+// exchanged marks the exchange as failed.
 #pragma once
 
 #include <windows.h>
@@ -11,7 +13,7 @@ class CDialog;
 
 class CDataExchange {
   public:
-    CDataExchange(CDialog* dialog, BOOL saveAndValidate)
+    CDataExchange(CDialog* dialog, bool saveAndValidate)
         : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
 
     HWND ControlHandle(int id) const;
@@ -21,7 +23,7 @@ class CDataExchange {
     void Fail(TextResult why);
 
     CDialog* m_pDlgWnd;
-    BOOL m_bSaveAndValidate; // TRUE: controls to members
+    bool m_bSaveAndValidate; // true: controls to members
     bool m_bFailed = false;
 };
 

@@ -53,10 +53,6 @@ class BorrowedFont {
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParent(parent) {}
 
-const CDialog* CDialog::InnermostModal() {
-    return g_runningModal;
-}
-
 const MessageMap* CDialog::GetThisMessageMap() {
     static const MessageMap map{nullptr, nullptr, 0};
     return &map;
@@ -82,7 +78,7 @@ INT_PTR CDialog::DoModal() {
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {
-    CDataExchange dx(this, saveAndValidate);
+    CDataExchange dx(this, saveAndValidate != FALSE);
     DoDataExchange(&dx);
     return dx.m_bFailed ? FALSE : TRUE;
 }
@@ -179,9 +175,11 @@ bool CDialog::DispatchCommand(UINT notifyCode, UINT controlId) {
         OnCancel();
         return true;
     }
-    // A command no dialog takes goes to the application's command map.
+    // A command no dialog takes goes to the application's command map. Only
+    // the dialog in front runs a modal loop that takes input, so its help
+    // context goes along.
     CWinApp* app = AfxGetApp();
-    return notifyCode == 0 && app && app->OnCmdMsg(controlId);
+    return notifyCode == 0 && app && app->OnCmdMsg(controlId, HelpContext());
 }
 
 bool CDialog::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {

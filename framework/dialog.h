@@ -1,6 +1,8 @@
 // CDialog: a modal Unicode dialog on a template of the current module, whose
 // messages reach the C++ object through a message map. Its texts are 8-bit
 // texts in the dialog's text code page, converted where they meet the windows.
+// Unlike its namesake it is only modal, and what goes wrong is a value: Fail
+// ends it, DoModal then returns -1, and nothing is thrown.
 #pragma once
 
 #include <windows.h>
@@ -66,8 +68,6 @@ class CDialog : public CWnd {
     // The help context of the dialog's template: the framework's base for
     // dialog resources plus the template number.
     DWORD HelpContext() const { return 0x20000 + m_templateId; }
-    // The innermost dialog whose modal loop runs: the one in front.
-    static const CDialog* InnermostModal();
 
     static const MessageMap* GetThisMessageMap();
 

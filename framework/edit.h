@@ -1,4 +1,5 @@
-// CEdit: an edit control. Positions count the control's own UTF-16 units.
+// CEdit: an edit control. Positions count the control's own UTF-16 units;
+// texts go through data exchange, not through the control object.
 #pragma once
 
 #include "wnd.h"

@@ -1,4 +1,5 @@
-// CFont: owns one GDI font.
+// CFont: owns one GDI font and deletes it. Unlike its namesake it has no
+// point-size creation of its own (see point_font_height.h).
 #pragma once
 
 #include <windows.h>

@@ -1,4 +1,5 @@
-// CFontDialog: the system font picker around ChooseFontA.
+// CFontDialog: the system font picker around ChooseFontA. Unlike its namesake
+// it is not a window object: it only runs the picker modally.
 #pragma once
 
 #include <windows.h>

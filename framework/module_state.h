@@ -1,4 +1,6 @@
-// Which module's resources the framework uses on this thread. A library called
+// Which module's resources the framework uses. Unlike its namesake the state
+// holds only the resource instance, and there is one current state, not one
+// per thread: the framework runs on one user-interface thread. A library called
 // by a host switches to its own state for the length of a call, so that its
 // dialog templates and bitmaps are found in the library and not in the host.
 #pragma once

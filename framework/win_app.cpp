@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "dialog.h"
-
 namespace {
 CWinApp* g_app = nullptr;
 
@@ -41,16 +39,15 @@ void CWinApp::WinHelp(DWORD_PTR data, UINT command) const {
     ::WinHelpA(owner, m_szHelpFilePath, command, data);
 }
 
-void CWinApp::OnHelp() {
-    if (const CDialog* front = CDialog::InnermostModal())
-        WinHelp(front->HelpContext(), HELP_CONTEXT);
+void CWinApp::OnHelp(DWORD helpContext) {
+    WinHelp(helpContext, HELP_CONTEXT);
 }
 
-bool CWinApp::OnCmdMsg(UINT id) {
+bool CWinApp::OnCmdMsg(UINT id, DWORD helpContext) {
     const AppCommandMap* map = GetCommandMap();
     for (size_t i = 0; i < map->count; ++i)
         if (map->entries[i].id == id) {
-            (this->*map->entries[i].handler)();
+            (this->*map->entries[i].handler)(helpContext);
             return true;
         }
     return false;

@@ -5,7 +5,7 @@
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Our programs are dialog-based: InitInstance does all the work and returns
-    // FALSE, so no message loop follows.
+    // false, so no message loop follows.
     if (CWinApp* app = AfxGetApp())
         app->InitInstance();
     return 0;

@@ -1,4 +1,5 @@
-// CWnd: a C++ object bound to one window handle.
+// CWnd: a C++ object bound to one window handle. Unlike its namesake it never
+// creates or destroys its window and keeps no map of handles to objects.
 #pragma once
 
 #include <windows.h>

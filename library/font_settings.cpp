@@ -4,6 +4,9 @@
 
 #include "core/entry_code_page.h"
 #include "file_bytes.h"
+#include "font_keys.h"
+#include "settings_format.h"
+#include "settings_path.h"
 
 namespace {
 
@@ -15,10 +18,8 @@ void DescribeSystemFont(LOGFONTA& font) {
     ::GetObjectA(::GetStockObject(SYSTEM_FONT), sizeof font, &font);
 }
 
-const char kFileName[] = "\\TOLVAR.INI";
-// The directory as win.ini holds it, and the file name.
-constexpr size_t kDirectoryChars = 255;
-constexpr size_t kPathChars = kDirectoryChars + sizeof kFileName;
+// The directory as win.ini holds it, a backslash and the file name.
+constexpr size_t kPathChars = ini::kProfileTextBytes + 1 + sizeof ini::kFileName;
 
 // The last reading that succeeded: what it gave and the file it read. Each
 // dialog reads the settings twice and they seldom change, so a file whose
@@ -54,25 +55,11 @@ void KeepReading(const char* path, const EntrySettings& settings) {
 // The profile functions read each key, as the settings tool wrote it.
 bool ReadFontKeys(const char* path, EntrySettings& settings) {
     LOGFONTA& font = settings.font;
-    auto read = [path](const char* key) {
-        return static_cast<LONG>(::GetPrivateProfileIntA("Tolvar", key, 0, path));
-    };
-    auto readByte = [&read](const char* key) { return static_cast<BYTE>(read(key) & 0xFF); };
-    font.lfHeight = read("Height");
-    font.lfWidth = read("Width");
-    font.lfEscapement = read("Escapement");
-    font.lfOrientation = read("Orientation");
-    font.lfWeight = read("Weight");
-    font.lfItalic = readByte("Italic");
-    font.lfUnderline = readByte("Underline");
-    font.lfStrikeOut = readByte("StrikeOut");
-    font.lfCharSet = readByte("CharSet");
-    font.lfOutPrecision = readByte("OutPrecision");
-    font.lfClipPrecision = readByte("ClipPrecision");
-    font.lfQuality = readByte("Quality");
-    font.lfPitchAndFamily = readByte("PitchAndFamily");
-    DWORD faceChars = ::GetPrivateProfileStringA("Tolvar", "FaceName", "", font.lfFaceName,
-                                                 sizeof font.lfFaceName, path);
+    for (const ini::FontKey& key : ini::kFontKeys)
+        key.Set(font,
+                static_cast<int>(::GetPrivateProfileIntA(ini::kSection, key.Name(), 0, path)));
+    DWORD faceChars = ::GetPrivateProfileStringA(ini::kSection, ini::kFaceNameKey, "",
+                                                 font.lfFaceName, sizeof font.lfFaceName, path);
     if (!faceChars || ::GetLastError() == ERROR_FILE_NOT_FOUND) {
         Warn("TOLVAR.INI-File not found!");
         DescribeSystemFont(font);
@@ -81,7 +68,7 @@ bool ReadFontKeys(const char* path, EntrySettings& settings) {
     // Optional: the code page of the script's texts, for those in UTF-8 or in
     // a code page that no character set names.
     char setting[16] = "";
-    ::GetPrivateProfileStringA("Tolvar", "CodePage", "", setting, sizeof setting, path);
+    ::GetPrivateProfileStringA(ini::kSection, ini::kCodePageKey, "", setting, sizeof setting, path);
     settings.codePage = CodePageSetting(setting);
     return true;
 }
@@ -90,16 +77,16 @@ bool ReadFontKeys(const char* path, EntrySettings& settings) {
 
 bool ReadFontSettings(EntrySettings& settings) {
     settings = EntrySettings{};
-    char directory[kDirectoryChars] = "";
-    if (!::GetProfileStringA("Orvane", "ApplicationDirectory", "", directory, sizeof directory)) {
+    char directory[ini::kProfileTextBytes] = "";
+    if (!::GetProfileStringA(ini::kHostSection, ini::kApplicationDirectoryKey, "", directory,
+                             sizeof directory)) {
         Warn("Path not found!");
         DescribeSystemFont(settings.font);
         return false;
     }
     // Used as stored: a trailing backslash gives a doubled one.
     char path[kPathChars];
-    std::strcpy(path, directory);
-    std::strcat(path, kFileName);
+    ini::PathInDirectory(directory, ini::kFileName, path);
     bool readable = ReadFileBytes(path, g_now);
     if (HoldsLastReading(path, readable)) {
         settings = g_last.settings;

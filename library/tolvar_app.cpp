@@ -21,5 +21,5 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     ::LocalFree(probe);
     g_tolvarModuleState.resourceInstance = instance;
     CMaintainModuleState libraryState(&g_tolvarModuleState);
-    return theApp.InitInstance();
+    return theApp.InitInstance() ? TRUE : FALSE;
 }

@@ -15,7 +15,7 @@ const AppCommandMap* CVarnelApp::GetCommandMap() const {
     return &map;
 }
 
-BOOL CVarnelApp::InitInstance() {
+bool CVarnelApp::InitInstance() {
     CVarnelDlg dialog;
     // Only the button images can be missing before the dialog opens.
     const char* problem = dialog.HasFailed() ? "Button images not found!" : nullptr;
@@ -28,5 +28,5 @@ BOOL CVarnelApp::InitInstance() {
     if (problem)
         ::MessageBoxA(nullptr, problem, "Varnel", MB_OK | MB_ICONEXCLAMATION);
     // The dialog was the whole program: no message loop follows.
-    return FALSE;
+    return false;
 }

@@ -5,7 +5,7 @@
 
 class CVarnelApp : public CWinApp {
   public:
-    BOOL InitInstance() override;
+    bool InitInstance() override;
 
   protected:
     const AppCommandMap* GetCommandMap() const override;

@@ -7,54 +7,24 @@
 #include "code_page_text.h"
 #include "core/app_list.h"
 #include "core/decimal_text.h"
-#include "core/directory_path.h"
 #include "core/font_setting.h"
 #include "data_exchange.h"
 #include "font_dialog.h"
+#include "font_keys.h"
 #include "module_state.h"
 #include "resource.h"
+#include "settings_format.h"
+#include "settings_path.h"
 #include "win_app.h"
 
 namespace {
 
 // The profile texts are read into buffers of this size: at most 254 characters.
-constexpr int kTextBytes = 255;
+constexpr int kTextBytes = static_cast<int>(ini::kProfileTextBytes);
+// The path buffers of the profile calls: 256 bytes with the terminator.
+constexpr size_t kPathBytes = 256;
 
-// The thirteen integer keys of TOLVAR.INI, in the order they are written.
-struct FontKey {
-    const char* name;
-    LONG LOGFONTA::*wide;   // a signed 32-bit field, or
-    BYTE LOGFONTA::*narrow; // a byte field
-
-    void Set(LOGFONTA& font, int value) const {
-        if (wide)
-            font.*wide = value;
-        else
-            font.*narrow = static_cast<BYTE>(value & 0xFF);
-    }
-    void Text(const LOGFONTA& font, char (&text)[kDecimalChars]) const {
-        FormatDecimal(wide ? static_cast<int>(font.*wide) : int{font.*narrow}, text);
-    }
-};
-
-const FontKey kFontKeys[] = {
-    {"Height", &LOGFONTA::lfHeight, nullptr},
-    {"Width", &LOGFONTA::lfWidth, nullptr},
-    {"Escapement", &LOGFONTA::lfEscapement, nullptr},
-    {"Orientation", &LOGFONTA::lfOrientation, nullptr},
-    {"Weight", &LOGFONTA::lfWeight, nullptr},
-    {"Italic", nullptr, &LOGFONTA::lfItalic},
-    {"Underline", nullptr, &LOGFONTA::lfUnderline},
-    {"StrikeOut", nullptr, &LOGFONTA::lfStrikeOut},
-    {"CharSet", nullptr, &LOGFONTA::lfCharSet},
-    {"OutPrecision", nullptr, &LOGFONTA::lfOutPrecision},
-    {"ClipPrecision", nullptr, &LOGFONTA::lfClipPrecision},
-    {"Quality", nullptr, &LOGFONTA::lfQuality},
-    {"PitchAndFamily", nullptr, &LOGFONTA::lfPitchAndFamily},
-};
-
-const char kSection[] = "Tolvar";
-const char kSettingsFile[] = "TOLVAR.INI";
+using ini::kSection;
 
 } // namespace
 
@@ -179,24 +149,27 @@ bool CVarnelDlg::SelectInAppList(const char* directory, bool& found) {
 
 void CVarnelDlg::FillAppList() {
     char installDirectory[kTextBytes] = "";
-    ::GetProfileStringA("Orvane Install", "InstallDirectory", "", installDirectory,
+    ::GetProfileStringA(ini::kInstallSection, ini::kInstallDirectoryKey, "", installDirectory,
                         sizeof installDirectory);
     // A list file whose path does not fit is not read, as if it were missing.
     char listFile[kPathBytes];
-    if (installDirectory[0] && PathInDirectory(installDirectory, "APPLIST.INI", listFile)) {
-        int count = AppListEntriesToRead(
-            static_cast<int>(::GetPrivateProfileIntA("Orvane", "AppCount", 0, listFile)));
+    if (installDirectory[0] &&
+        ini::PathInDirectory(installDirectory, ini::kAppListFile, listFile)) {
+        int count = AppListEntriesToRead(static_cast<int>(
+            ::GetPrivateProfileIntA(ini::kHostSection, ini::kAppCountKey, 0, listFile)));
         for (int i = 0; i < count; ++i) {
             char key[16], directory[kTextBytes] = "";
             AppListKey(i, key);
-            ::GetPrivateProfileStringA("Orvane", key, "", directory, sizeof directory, listFile);
+            ::GetPrivateProfileStringA(ini::kHostSection, key, "", directory, sizeof directory,
+                                       listFile);
             if (directory[0] && !AddToAppList(directory))
                 return;
         }
     }
 
     char current[kTextBytes] = "";
-    ::GetProfileStringA("Orvane", "ApplicationDirectory", "", current, sizeof current);
+    ::GetProfileStringA(ini::kHostSection, ini::kApplicationDirectoryKey, "", current,
+                        sizeof current);
     if (current[0]) {
         bool found;
         if (!SelectInAppList(current, found))
@@ -211,7 +184,7 @@ int CVarnelDlg::ReadCurrentFont() {
     UpdateData(TRUE);
     // A settings path that does not fit reads like a missing file.
     char path[kPathBytes];
-    bool fits = PathInDirectory(m_strAppDir, kSettingsFile, path);
+    bool fits = ini::PathInDirectory(m_strAppDir, ini::kFileName, path);
     auto readText = [&](const char* key, char* text, DWORD size) -> int {
         text[0] = '\0';
         return fits ? static_cast<int>(
@@ -220,7 +193,7 @@ int CVarnelDlg::ReadCurrentFont() {
     };
 
     char setting[kTextBytes];
-    readText("FontSetting", setting, sizeof setting);
+    readText(ini::kFontSettingKey, setting, sizeof setting);
     FontSettingItems items = ParseFontSetting(setting, LeadBytesOf(CP_ACP));
     if (items.faceName)
         std::memcpy(m_szFaceName, items.faceName->text, sizeof m_szFaceName);
@@ -232,10 +205,11 @@ int CVarnelDlg::ReadCurrentFont() {
             *flags[i] = *items.flags[i];
 
     m_logFont = LOGFONTA{};
-    for (const FontKey& key : kFontKeys)
+    for (const ini::FontKey& key : ini::kFontKeys)
         key.Set(m_logFont,
-                fits ? static_cast<int>(::GetPrivateProfileIntA(kSection, key.name, 0, path)) : 0);
-    int length = readText("FaceName", m_logFont.lfFaceName, sizeof m_logFont.lfFaceName);
+                fits ? static_cast<int>(::GetPrivateProfileIntA(kSection, key.Name(), 0, path))
+                     : 0);
+    int length = readText(ini::kFaceNameKey, m_logFont.lfFaceName, sizeof m_logFont.lfFaceName);
     m_bSettingsFound = m_logFont.lfFaceName[0] ? 1 : 0;
     return length;
 }
@@ -306,7 +280,7 @@ void CVarnelDlg::OnOK() {
 int CVarnelDlg::WriteCurrentFont() {
     UpdateData(TRUE);
     char path[kPathBytes];
-    if (!PathInDirectory(m_strAppDir, kSettingsFile, path)) {
+    if (!ini::PathInDirectory(m_strAppDir, ini::kFileName, path)) {
         ShowWarning("Path not found!");
         return 0;
     }
@@ -323,13 +297,13 @@ int CVarnelDlg::WriteCurrentFont() {
     char setting[kFontSettingBytes];
     FormatFontSetting(setting, m_szFaceName, m_nPointSize, m_bStrikeOut, m_bUnderline, m_bBold,
                       m_bItalic);
-    write("FontSetting", setting);
-    for (const FontKey& key : kFontKeys) {
+    write(ini::kFontSettingKey, setting);
+    for (const ini::FontKey& key : ini::kFontKeys) {
         char value[kDecimalChars];
-        key.Text(m_logFont, value);
-        write(key.name, value);
+        FormatDecimal(key.Value(m_logFont), value);
+        write(key.Name(), value);
     }
-    write("FaceName", m_logFont.lfFaceName);
+    write(ini::kFaceNameKey, m_logFont.lfFaceName);
     if (!failed)
         return 1;
     ShowWarning(error == ERROR_PATH_NOT_FOUND ? "Path not found!" : "TOLVAR.INI-File not saved!");

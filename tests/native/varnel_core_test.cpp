@@ -6,8 +6,8 @@
 
 #include "core/app_list.h"
 #include "core/decimal_text.h"
-#include "core/directory_path.h"
 #include "core/font_setting.h"
+#include "settings_path.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ std::string Key(int index) {
 
 // The path, or "(none)" when it does not fit.
 std::string Path(const std::string& directory, const char* file) {
-    char path[kPathBytes];
-    return PathInDirectory(directory.c_str(), file, path) ? path : "(none)";
+    char path[256];
+    return ini::PathInDirectory(directory.c_str(), file, path) ? path : "(none)";
 }
 
 struct SplitCase {
