@@ -26,3 +26,11 @@ bool CharSetNamesOneScript(unsigned char charSet) {
         return true;
     }
 }
+
+bool KeepsShiftState(unsigned codePage) {
+    const unsigned kUtf7 = 65000, kHz = 52936;
+    bool iso2022 = codePage >= 50220 && codePage <= 50229;
+    // Their attribute byte switches the script.
+    bool iscii = codePage >= 57002 && codePage <= 57011;
+    return codePage == kUtf7 || codePage == kHz || iso2022 || iscii;
+}

@@ -10,3 +10,8 @@ unsigned CodePageSetting(const char* text);
 // DEFAULT (1), SYMBOL (2), MAC (77) and OEM (255), which stand for the
 // system's code pages or for none.
 bool CharSetNamesOneScript(unsigned char charSet);
+
+// Whether the code page's bytes switch a state that later bytes are read in:
+// UTF-7, the ISO-2022 pages, HZ and ISCII. No byte of their texts means one
+// thing alone, not even an ASCII one.
+bool KeepsShiftState(unsigned codePage);

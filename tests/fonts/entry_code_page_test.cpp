@@ -361,6 +361,46 @@ TEST_F(EntryCodePage, InvalidBytesShowAsReplacementAndUnusableCodePagesAreIgnore
     }
 }
 
+// Under a CodePage whose bytes for printable ASCII are other characters, or
+// whose bytes switch a state, numbers and every text after a '+' would change:
+// it is ignored like an unknown one, and the texts read as without it.
+TEST_F(EntryCodePage, CodePagesThatAreNotAsciiUnderneathAreIgnored) {
+    const struct {
+        const char* charSet;
+        const char* codePage;
+        const wchar_t* shown;
+    } cases[] = {
+        {"0", "37", L"a+b \u00C4"},    {"0", "1026", L"a+b \u00C4"},
+        {"0", "65000", L"a+b \u00C4"}, {"204", "65000", L"a+b \u0414"},
+        {"0", "50220", L"a+b \u00C4"}, {"0", "50225", L"a+b \u00C4"},
+        {"0", "52936", L"a+b \u00C4"}, {"0", "57002", L"a+b \u00C4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.charSet) + " " + c.codePage);
+        AppDirectory fresh;
+        fresh.SetSetting("FaceName", "DejaVu Sans");
+        fresh.SetSetting("Height", "-16");
+        fresh.SetSetting("CharSet", c.charSet);
+        fresh.SetSetting("CodePage", c.codePage);
+        TagLink::Reset();
+        TagLink::AddTag("Level", 1, 1.0);
+        int result = RunWhileDriving(
+            [] {
+                return Tolvar().NumericEntryNoKey("Level", 0, 10, "a+b \xC4", "Now", "Min", "Max",
+                                                  "New", "range", "not a number");
+            },
+            [&](DialogDriver& d) {
+                HWND dialog = d.WaitForDialog(nullptr, IDC_NUM_ENTRY);
+                EXPECT_EQ(WideText(dialog, IDC_NUM_PROMPT), c.shown);
+                DialogDriver::SetText(dialog, IDC_NUM_ENTRY, "+5");
+                DialogDriver::Click(dialog, IDOK);
+                d.WaitUntilClosed(dialog, 2000);
+            });
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(TagLink::Real("Level"), 5.0);
+    }
+}
+
 TEST_F(EntryCodePage, LongUtf8TextsShowWhole) {
     UseFont("DejaVu Sans", "0", "65001");
     std::string prompt;

@@ -26,4 +26,13 @@ TEST(EntryCodePage, OnlyCharacterSetsOfOneScriptNameACodePage) {
         EXPECT_TRUE(CharSetNamesOneScript(one)) << int{one};
 }
 
+TEST(EntryCodePage, CodePagesWhoseBytesSwitchAStateAreKnownByNumber) {
+    for (unsigned shifting :
+         {65000u, 50220u, 50221u, 50222u, 50225u, 50227u, 50229u, 52936u, 57002u, 57006u, 57011u})
+        EXPECT_TRUE(KeepsShiftState(shifting)) << shifting;
+    for (unsigned plain :
+         {65001u, 54936u, 936u, 932u, 1252u, 37u, 20127u, 50219u, 50230u, 57001u, 57012u, 0u})
+        EXPECT_FALSE(KeepsShiftState(plain)) << plain;
+}
+
 } // namespace
