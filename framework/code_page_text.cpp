@@ -33,23 +33,40 @@ bool SystemDecode(UINT codePage, DWORD flags, const char* bytes, int count, CWid
     return true;
 }
 
+// All zero, and so no split, for a code page the system does not know.
+CPINFO InfoOf(UINT codePage) {
+    CPINFO info{};
+    if (!::GetCPInfo(codePage, &info))
+        info = CPINFO{};
+    return info;
+}
+
+LeadByteRanges LeadBytesIn(const CPINFO& info) {
+    LeadByteRanges leads;
+    std::memcpy(leads.ranges, info.LeadByte, sizeof leads.ranges);
+    return leads;
+}
+
 // Character by character, each invalid one becoming U+FFFD.
-bool DecodeEachCharacter(UINT codePage, const char* bytes, size_t length, CWideText& text) {
-    LeadByteRanges leads = LeadBytesOf(codePage);
+bool DecodeEachCharacter(UINT codePage, CharacterSplit split, const LeadByteRanges& leads,
+                         const char* bytes, size_t length, CWideText& text) {
     // A character takes at most two units, and so at most two per byte.
     if (length > static_cast<size_t>(-1) / 4 || !text.Resize(length * 2))
         return false;
     size_t written = 0;
     for (size_t at = 0; at < length;) {
-        size_t size = CharacterBytes(bytes + at, length - at, leads);
+        size_t size = split == CharacterSplit::kGb18030
+                          ? Gb18030CharacterBytes(bytes + at, length - at)
+                          : CharacterBytes(bytes + at, length - at, leads);
         int got = ::MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes + at,
                                         static_cast<int>(size), text.Data() + written, 2);
         // An invalid pair costs only its lead byte: the next byte may be a
-        // character of its own.
+        // character of its own. Four bytes of the right ranges are one
+        // character, if one the system does not map.
         if (got <= 0) {
             text.Data()[written] = kReplacement;
             got = 1;
-            size = 1;
+            size = size == 4 ? 4 : 1;
         }
         written += static_cast<size_t>(got);
         at += size;
@@ -61,11 +78,7 @@ bool DecodeEachCharacter(UINT codePage, const char* bytes, size_t length, CWideT
 } // namespace
 
 LeadByteRanges LeadBytesOf(UINT codePage) {
-    LeadByteRanges leads{};
-    CPINFO info{};
-    if (::GetCPInfo(codePage, &info))
-        std::memcpy(leads.ranges, info.LeadByte, sizeof leads.ranges);
-    return leads;
+    return LeadBytesIn(InfoOf(codePage));
 }
 
 bool DecodeText(UINT codePage, const char* bytes, size_t length, CWideText& text) {
@@ -91,7 +104,14 @@ bool DecodeText(UINT codePage, const char* bytes, size_t length, CWideText& text
     // Some code pages take no flags at all, and then have nothing to flag.
     if (refusal == ERROR_INVALID_FLAGS)
         return SystemDecode(codePage, 0, bytes, count, text, refusal);
-    return DecodeEachCharacter(codePage, bytes, length, text);
+    CPINFO info = InfoOf(codePage);
+    LeadByteRanges leads = LeadBytesIn(info);
+    CharacterSplit split = CharacterSplitOf(codePage, info.MaxCharSize, leads);
+    // Where the text cannot be split, the system's own replacements keep the
+    // rest of it.
+    if (split == CharacterSplit::kNone)
+        return SystemDecode(codePage, 0, bytes, count, text, refusal);
+    return DecodeEachCharacter(codePage, split, leads, bytes, length, text);
 }
 
 TextResult EncodeText(UINT codePage, const wchar_t* text, size_t length, CString& bytes) {

@@ -22,7 +22,10 @@ LeadByteRanges LeadBytesOf(UINT codePage);
 // The text in UTF-16; false when memory runs out. CP_ACP converts exactly as
 // the system's ANSI window functions do. A code page named by its number
 // shows every byte sequence that is invalid in it as U+FFFD, whatever the
-// system's own conversion would make of it.
+// system's own conversion would make of it, where its text can be split into
+// characters (see CharacterSplitOf); where it cannot, one invalid sequence
+// does not cost the rest of the text either: the system converts it whole,
+// with its own replacement characters.
 bool DecodeText(UINT codePage, const char* bytes, size_t length, CWideText& text);
 // The text in the code page. A character the code page cannot hold is not
 // replaced by a look-alike or a default character: the whole text is refused.

@@ -139,6 +139,29 @@ size_t CharacterBytes(const char* text, size_t remaining, const LeadByteRanges& 
     return 1;
 }
 
+size_t Gb18030CharacterBytes(const char* text, size_t remaining) {
+    auto at = [text](size_t i) { return static_cast<unsigned char>(text[i]); };
+    auto isLead = [](unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; };
+    auto isDigit = [](unsigned char byte) { return byte >= 0x30 && byte <= 0x39; };
+    if (remaining == 0)
+        return 0;
+    if (remaining < 2 || !isLead(at(0)))
+        return 1;
+    if (remaining >= 4 && isDigit(at(1)) && isLead(at(2)) && isDigit(at(3)))
+        return 4;
+    return at(1) >= 0x40 && at(1) <= 0xFE && at(1) != 0x7F ? 2 : 1;
+}
+
+CharacterSplit CharacterSplitOf(unsigned codePage, unsigned maxCharBytes,
+                                const LeadByteRanges& leads) {
+    if (codePage == 54936)
+        return CharacterSplit::kGb18030;
+    bool hasLeadBytes = leads.ranges[0] != 0 || leads.ranges[1] != 0;
+    if (maxCharBytes == 1 || (maxCharBytes == 2 && hasLeadBytes))
+        return CharacterSplit::kLeadBytes;
+    return CharacterSplit::kNone;
+}
+
 size_t CutOnCharacterBoundary(const char* text, size_t length, size_t maxBytes,
                               const LeadByteRanges& leads) {
     size_t cut = 0;

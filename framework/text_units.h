@@ -1,7 +1,7 @@
 // The text conversions that the system's functions do differently from one
 // Windows version to the next and under Wine: UTF-8 to and from UTF-16, and
-// the splitting of double-byte code-page text into characters. No heap: the
-// caller passes the buffers.
+// the splitting of code-page text into characters. No heap: the caller passes
+// the buffers.
 #pragma once
 
 #include <cstddef>
@@ -31,6 +31,25 @@ struct LeadByteRanges {
 // with a lead byte and a byte other than NUL follows (the pair itself is for
 // the system to judge); else 1.
 size_t CharacterBytes(const char* text, size_t remaining, const LeadByteRanges& leads);
+
+// Bytes of the GB18030 character at text: 0 when remaining is 0; 4 for a byte
+// 81..FE, a digit, a byte 81..FE and a digit; 2 for a byte 81..FE and one of
+// 40..7E or 80..FE; else 1. Whether the system maps it is for the system to
+// judge.
+size_t Gb18030CharacterBytes(const char* text, size_t remaining);
+
+// How a code page's text splits into its characters.
+enum class CharacterSplit {
+    kLeadBytes, // by CharacterBytes
+    kGb18030,   // by Gb18030CharacterBytes
+    kNone,      // characters longer than its lead bytes tell: no way to split
+};
+
+// The split of a code page, from what the system tells of it: the bytes of its
+// longest character (0 when it tells nothing) and its lead bytes. GB18030
+// (54936) has characters of four bytes and no lead bytes to tell of them.
+CharacterSplit CharacterSplitOf(unsigned codePage, unsigned maxCharBytes,
+                                const LeadByteRanges& leads);
 
 // Length of the longest prefix of text of at most maxBytes bytes that does not
 // end inside a double-byte character.

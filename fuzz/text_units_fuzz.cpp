@@ -1,4 +1,4 @@
-// Any bytes as UTF-8 text, as UTF-16 text and as double-byte code-page text:
+// Any bytes as UTF-8 text, as UTF-16 text and as double-byte and GB18030 text:
 // nothing is written past a buffer, measuring agrees with writing, decoding
 // agrees with a plain reference, every result is well formed, and well-formed
 // text comes back unchanged from a round trip.
@@ -194,6 +194,21 @@ void CheckCharacters(const uint8_t* data, size_t size, size_t maxBytes) {
     Check(CutOnCharacterBoundary(text, length, maxBytes, leads) == lastFit);
 }
 
+// Every GB18030 character ends within the text, and one of four bytes has
+// the digits of one.
+void CheckGb18030(const char* text, size_t length) {
+    for (size_t at = 0; at < length;) {
+        size_t bytes = Gb18030CharacterBytes(text + at, length - at);
+        Check(bytes == 1 || bytes == 2 || bytes == 4);
+        Check(bytes <= length - at);
+        if (bytes == 4)
+            Check(text[at + 1] >= '0' && text[at + 1] <= '9' && text[at + 3] >= '0' &&
+                  text[at + 3] <= '9');
+        at += bytes;
+    }
+    Check(Gb18030CharacterBytes(text + length, 0) == 0);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -201,5 +216,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckUtf8(reinterpret_cast<const char*>(data), size, shortBy);
     CheckUtf16(data, size, shortBy);
     CheckCharacters(data, size, size ? data[size - 1] : 0);
+    CheckGb18030(reinterpret_cast<const char*>(data), size);
     return 0;
 }

@@ -341,6 +341,13 @@ TEST_F(EntryCodePage, InvalidBytesShowAsReplacementAndUnusableCodePagesAreIgnore
         {"204", "abc", "\xC4", L"\u0414"},
         {"204", "0", "\xC4", L"\u0414"},
         {"0", "1251", "\xC4", L"\u0414"},
+        // One bad byte costs one character, not the whole text.
+        {"0", "936", "\xD6\xD0\x81\x20\xCE\xC4", L"\u4E2D\uFFFD \u6587"},
+        {"0", "936", "\xD6\xD0\xFF\xCE\xC4", L"\u4E2D\uFFFD\u6587"},
+        {"0", "949", "\xC7\xD1\xFF\xB1\xDB", L"\uD55C\uFFFD\uAE00"},
+        {"0", "949", "\xC7\xD1\xC9\x20\xB1\xDB", L"\uD55C\uFFFD \uAE00"},
+        {"0", "950", "\xA4\xA4\xFF\xA4\xE5", L"\u4E2D\uFFFD\u6587"},
+        {"0", "950", "\xA4\xA4\xA4\xE5\xA4", L"\u4E2D\u6587\uFFFD"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.charSet) + " " + c.codePage + " " + c.prompt);

@@ -1,4 +1,4 @@
-// UTF-8 to and from UTF-16, and double-byte character splitting.
+// UTF-8 to and from UTF-16, and the splitting of code-page text into characters.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -241,6 +241,64 @@ TEST(CharacterBytes, AllSixRangePairsAreRead) {
     EXPECT_EQ(CharacterBytes("\x82\x40", 2, full), 1u);
     const LeadByteRanges endedEarly = {{0x81, 0x81, 0, 0, 0xF0, 0xF1}};
     EXPECT_EQ(CharacterBytes("\xF1\x40", 2, endedEarly), 1u);
+}
+
+struct Gb18030Case {
+    const char* what;
+    std::string_view text;
+    size_t bytes;
+};
+
+TEST(Gb18030CharacterBytes, OneTwoOrFourBytesByTheirRanges) {
+    const Gb18030Case cases[] = {
+        {"ASCII", "A\x81\x40"sv, 1},
+        {"NUL", "\0\x81"sv, 1},
+        {"two bytes, lowest", "\x81\x40"sv, 2},
+        {"two bytes, below DEL", "\x81\x7E"sv, 2},
+        {"two bytes, above DEL", "\x81\x80"sv, 2},
+        {"two bytes, highest", "\xFE\xFE"sv, 2},
+        {"common hanzi", "\xD6\xD0\xCE\xC4"sv, 2},
+        {"four bytes, lowest", "\x81\x30\x81\x30"sv, 4},
+        {"four bytes, highest", "\xFE\x39\xFE\x39"sv, 4},
+        {"four bytes of the supplementary planes", "\x90\x30\x81\x30"sv, 4},
+        {"four bytes, then more", "\x81\x30\x81\x30\x41"sv, 4},
+        {"DEL is no trail", "\x81\x7F"sv, 1},
+        {"FF is no trail", "\x81\xFF"sv, 1},
+        {"a control byte is no trail", "\x81\x20"sv, 1},
+        {"NUL is no trail", "\x81\0"sv, 1},
+        {"80 leads nothing", "\x80\x40"sv, 1},
+        {"FF leads nothing", "\xFF\x40"sv, 1},
+        {"lead at the very end", "\x81"sv, 1},
+        {"digit then the end", "\x81\x30"sv, 1},
+        {"digit, lead, then the end", "\x81\x30\x81"sv, 1},
+        {"digit, lead, no digit", "\x81\x30\x81\x41"sv, 1},
+        {"digit, no lead", "\x81\x30\x30\x30"sv, 1},
+        {"digit, FF", "\x81\x30\xFF\x30"sv, 1},
+        {"digit, 80", "\x81\x30\x80\x30"sv, 1},
+        {"nothing left", ""sv, 0},
+    };
+    for (const Gb18030Case& c : cases)
+        EXPECT_EQ(Gb18030CharacterBytes(c.text.data(), c.text.size()), c.bytes) << c.what;
+}
+
+TEST(CharacterSplitOf, LeadBytesWhereTheyTellEveryCharacter) {
+    const struct {
+        const char* what;
+        unsigned codePage, maxCharBytes;
+        const LeadByteRanges& leads;
+        CharacterSplit split;
+    } cases[] = {
+        {"single-byte", 1252, 1, kSingleByte, CharacterSplit::kLeadBytes},
+        {"double-byte", 932, 2, kCodePage932, CharacterSplit::kLeadBytes},
+        {"GB18030 as the system tells it", 54936, 4, kSingleByte, CharacterSplit::kGb18030},
+        {"GB18030, whatever the system tells", 54936, 0, kSingleByte, CharacterSplit::kGb18030},
+        {"longer characters without lead bytes", 65000, 5, kSingleByte, CharacterSplit::kNone},
+        {"longer characters than lead bytes tell", 20000, 4, kCodePage932, CharacterSplit::kNone},
+        {"two bytes without lead bytes", 20000, 2, kSingleByte, CharacterSplit::kNone},
+        {"unknown to the system", 99, 0, kSingleByte, CharacterSplit::kNone},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CharacterSplitOf(c.codePage, c.maxCharBytes, c.leads), c.split) << c.what;
 }
 
 struct CutCase {
