@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/entry_code_page.h"
+#include "core/code_page_rules.h"
 
 namespace {
 

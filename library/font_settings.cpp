@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/entry_code_page.h"
+#include "core/code_page_rules.h"
 #include "file_bytes.h"
 #include "font_keys.h"
 #include "settings_format.h"

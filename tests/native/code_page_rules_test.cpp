@@ -1,4 +1,4 @@
-#include "core/entry_code_page.h"
+#include "core/code_page_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/entry_code_page.h"
+#include "core/code_page_rules.h"
 
 unsigned CodePageSetting(const char* text) {
     if (!text || !*text)
