@@ -48,6 +48,15 @@ template <class Procedure> int RunInEntryFrame(bool centred, int x, int y, Proce
     return procedure(call);
 }
 
+// The numeric exports: the request built from the export's arguments.
+template <class Dialog>
+int RunNumericExport(bool centred, int x, int y, const char* tagName,
+                     const NumericEntryRequest& request) {
+    return RunInEntryFrame(centred, x, y, [&](const EntryCall& call) {
+        return RunNumericEntry<Dialog>(tagName, request, call);
+    });
+}
+
 } // namespace
 
 extern "C" {
@@ -59,11 +68,9 @@ DWORD WINAPI PasteArgs(const char* name, char* text) {
 int WINAPI NumericEntry(const char* tagName, double lowLimit, double highLimit, const char* prompt,
                         const char* curLabel, const char* minLabel, const char* maxLabel,
                         const char* newLabel, const char* rangeMsg, const char* formatMsg) {
-    const NumericEntryRequest request{lowLimit, highLimit, prompt,   curLabel, minLabel,
-                                      maxLabel, newLabel,  rangeMsg, formatMsg};
-    return RunInEntryFrame(true, 0, 0, [&](const EntryCall& call) {
-        return RunNumericEntry<CKeypadEntryDlg>(tagName, request, call);
-    });
+    return RunNumericExport<CKeypadEntryDlg>(
+        true, 0, 0, tagName,
+        {lowLimit, highLimit, prompt, curLabel, minLabel, maxLabel, newLabel, rangeMsg, formatMsg});
 }
 
 int WINAPI AlphaEntryNoKey(const char* tagName, const char* prompt) {
@@ -75,22 +82,18 @@ int WINAPI NumericEntryNoKey(const char* tagName, double lowLimit, double highLi
                              const char* prompt, const char* curLabel, const char* minLabel,
                              const char* maxLabel, const char* newLabel, const char* rangeMsg,
                              const char* formatMsg) {
-    const NumericEntryRequest request{lowLimit, highLimit, prompt,   curLabel, minLabel,
-                                      maxLabel, newLabel,  rangeMsg, formatMsg};
-    return RunInEntryFrame(true, 0, 0, [&](const EntryCall& call) {
-        return RunNumericEntry<CNumericEntryDlg>(tagName, request, call);
-    });
+    return RunNumericExport<CNumericEntryDlg>(
+        true, 0, 0, tagName,
+        {lowLimit, highLimit, prompt, curLabel, minLabel, maxLabel, newLabel, rangeMsg, formatMsg});
 }
 
 int WINAPI NumericEntryEx(const char* tagName, double lowLimit, double highLimit,
                           const char* prompt, const char* curLabel, const char* minLabel,
                           const char* maxLabel, const char* newLabel, const char* rangeMsg,
                           const char* formatMsg, int x, int y) {
-    const NumericEntryRequest request{lowLimit, highLimit, prompt,   curLabel, minLabel,
-                                      maxLabel, newLabel,  rangeMsg, formatMsg};
-    return RunInEntryFrame(false, x, y, [&](const EntryCall& call) {
-        return RunNumericEntry<CKeypadEntryDlg>(tagName, request, call);
-    });
+    return RunNumericExport<CKeypadEntryDlg>(
+        false, x, y, tagName,
+        {lowLimit, highLimit, prompt, curLabel, minLabel, maxLabel, newLabel, rangeMsg, formatMsg});
 }
 
 int WINAPI AlphaEntryNoKeyEx(const char* tagName, const char* prompt, int x, int y) {
@@ -102,11 +105,9 @@ int WINAPI NumericEntryNoKeyEx(const char* tagName, double lowLimit, double high
                                const char* prompt, const char* curLabel, const char* minLabel,
                                const char* maxLabel, const char* newLabel, const char* rangeMsg,
                                const char* formatMsg, int x, int y) {
-    const NumericEntryRequest request{lowLimit, highLimit, prompt,   curLabel, minLabel,
-                                      maxLabel, newLabel,  rangeMsg, formatMsg};
-    return RunInEntryFrame(false, x, y, [&](const EntryCall& call) {
-        return RunNumericEntry<CNumericEntryDlg>(tagName, request, call);
-    });
+    return RunNumericExport<CNumericEntryDlg>(
+        false, x, y, tagName,
+        {lowLimit, highLimit, prompt, curLabel, minLabel, maxLabel, newLabel, rangeMsg, formatMsg});
 }
 
 } // extern "C"
