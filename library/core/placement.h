@@ -12,6 +12,14 @@ struct ScreenPoint {
 ScreenPoint CenteredPosition(int left, int top, int right, int bottom, int screenWidth,
                              int screenHeight);
 
+// The top-left corner that brings a window of this size at `at` wholly onto
+// the screen by the least move along each axis; one that is already on it
+// stays. Along an axis where the window is longer than the screen its top or
+// left edge goes to the screen's; one where the screen has no length leaves
+// the window where it is.
+ScreenPoint MovedOntoScreen(ScreenPoint at, int width, int height, int screenWidth,
+                            int screenHeight);
+
 // The length the window system keeps of a side of a window asked for this
 // size: 0 to 32767.
 int KeptWindowLength(int length);

@@ -57,3 +57,16 @@ WindowPlace ScaleChildRect(const Box& rect, const TextUnits& oldUnits, const Tex
     return {static_cast<int>(left), static_cast<int>(top), Saturate(right - left),
             Saturate(bottom - top)};
 }
+
+bool WindowFitsScreen(const WindowPlace& window, int screenWidth, int screenHeight) {
+    return window.width <= screenWidth && window.height <= screenHeight;
+}
+
+FontSize SmallerFontSize(int characterHeight, int width, int smaller) {
+    if (characterHeight <= 0)
+        return {-smaller, width};
+    int64_t scaled = static_cast<int64_t>(width) * smaller / characterHeight;
+    if (scaled == 0 && width != 0)
+        scaled = width > 0 ? 1 : -1;
+    return {-smaller, Saturate(scaled)};
+}

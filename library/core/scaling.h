@@ -1,6 +1,8 @@
 // Integer arithmetic of the entry font and of rescaling a dialog to it.
 #pragma once
 
+#include <algorithm>
+
 // Tenths of a point asked for by a stored Height (times 8) and the width asked
 // for by a stored Width (times 4); saturated, so no stored value overflows.
 int EntryFontTenths(int storedHeight);
@@ -46,3 +48,34 @@ Box ResizedBox(const Box& box, int width, int height);
 
 // A child's rectangle in client coordinates, each coordinate scaled on its own.
 WindowPlace ScaleChildRect(const Box& rect, const TextUnits& oldUnits, const TextUnits& newUnits);
+
+// Whether a window of the place's size lies within a screen of this size.
+bool WindowFitsScreen(const WindowPlace& window, int screenWidth, int screenHeight);
+
+// lfHeight and lfWidth of a font.
+struct FontSize {
+    int height;
+    int width;
+};
+
+// A font of this character height and width made smaller to the character
+// height `smaller`: the height as a character height (negative), the width in
+// proportion and truncated toward zero, but never 0 when it was not, which
+// would let the system choose it.
+FontSize SmallerFontSize(int characterHeight, int width, int smaller);
+
+// The largest character height from 1 to top at which fits(height) holds,
+// found by halving, since a smaller font does not make a larger dialog: it
+// fits, and one pixel more does not or is past top. 1 when none fits.
+template <class Fits> int LargestFittingHeight(int top, Fits fits) {
+    // fits(low) holds, or low is 0; fits(high) fails, or high is past top.
+    int low = 0, high = std::max(top, 0) + 1;
+    while (high - low > 1) {
+        int middle = low + (high - low) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle;
+    }
+    return std::max(low, 1);
+}

@@ -32,6 +32,35 @@ INSTANTIATE_TEST_SUITE_P(Screens, CentredPositionTable,
                              CentreCase{10, 10, 1037, 110, 1024, 768, -1, 334},
                              CentreCase{0, 0, 1024, 768, 1024, 768, 0, 0}));
 
+struct MoveCase {
+    const char* what;
+    ScreenPoint at;
+    int width, height, screenWidth, screenHeight;
+    ScreenPoint moved;
+};
+
+TEST(MovedOntoScreen, TheLeastMoveAlongEachAxis) {
+    const MoveCase cases[] = {
+        {"on the screen", {311, 234}, 401, 300, 1024, 768, {311, 234}},
+        {"filling it", {0, 0}, 1024, 768, 1024, 768, {0, 0}},
+        {"past the right", {700, 50}, 401, 300, 1024, 768, {623, 50}},
+        {"past the bottom", {100, 600}, 401, 300, 1024, 768, {100, 468}},
+        {"past the left and top", {-40, -1}, 401, 300, 1024, 768, {0, 0}},
+        {"far away", {INT_MAX, INT_MIN}, 401, 300, 1024, 768, {623, 0}},
+        {"far the other way", {INT_MIN, INT_MAX}, 401, 300, 1024, 768, {0, 468}},
+        // Longer than the screen: the top-left corner, with caption and prompt.
+        {"wider and taller", {-1, 5}, 1027, 900, 1024, 768, {0, 0}},
+        // No screen to keep to.
+        {"no screen", {-40, 700}, 401, 300, 0, 0, {-40, 700}},
+        {"no width", {-40, 700}, 401, 300, 0, 768, {-40, 468}},
+    };
+    for (const MoveCase& c : cases) {
+        ScreenPoint p = MovedOntoScreen(c.at, c.width, c.height, c.screenWidth, c.screenHeight);
+        EXPECT_EQ(p.x, c.moved.x) << c.what;
+        EXPECT_EQ(p.y, c.moved.y) << c.what;
+    }
+}
+
 TEST(KeptWindowLength, WithinSixteenBitsAndNeverNegative) {
     const int cases[][2] = {{0, 0},           {831, 831}, {32767, 32767}, {32768, 32767},
                             {INT_MAX, 32767}, {-1, 0},    {INT_MIN, 0}};

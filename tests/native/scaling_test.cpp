@@ -138,4 +138,55 @@ TEST(ScaleChildRect, EachCoordinateOnItsOwn) {
     EXPECT_EQ(p.height, 2);
 }
 
+TEST(WindowFitsScreen, WholeWindowWithinTheScreen) {
+    EXPECT_TRUE(WindowFitsScreen({-50, -50, 1024, 768}, 1024, 768));
+    EXPECT_FALSE(WindowFitsScreen({0, 0, 1025, 768}, 1024, 768));
+    EXPECT_FALSE(WindowFitsScreen({0, 0, 562, 769}, 1024, 768));
+    EXPECT_FALSE(WindowFitsScreen({0, 0, 1, 1}, 0, 0));
+}
+
+struct SmallerCase {
+    int characterHeight, width, smaller;
+    FontSize expected;
+};
+
+TEST(SmallerFontSize, CharacterHeightAndWidthInProportion) {
+    const SmallerCase cases[] = {
+        {30, 0, 20, {-20, 0}},     // the system keeps choosing the width
+        {30, 24, 20, {-20, 16}},   // in proportion
+        {30, 25, 20, {-20, 16}},   // 16.7 truncated
+        {30, -24, 20, {-20, -16}}, // the sign as stored
+        {30, 1, 20, {-20, 1}},     // never 0, the system's own width
+        {30, -1, 1, {-1, -1}},
+        {17, INT_MAX, 16, {-16, 2021161079}},
+        {1000000, INT_MIN, 999999, {-999999, -2147481500}},
+    };
+    for (const SmallerCase& c : cases) {
+        FontSize size = SmallerFontSize(c.characterHeight, c.width, c.smaller);
+        EXPECT_EQ(size.height, c.expected.height) << c.characterHeight << " " << c.width;
+        EXPECT_EQ(size.width, c.expected.width) << c.characterHeight << " " << c.width;
+    }
+}
+
+TEST(LargestFittingHeight, FitsAndOnePixelMoreDoesNot) {
+    const struct {
+        int top, largestFitting, found;
+    } cases[] = {
+        {40, 23, 23}, {40, 40, 40}, {40, 1, 1}, {40, 39, 39},
+        {1, 1, 1},    {768, 0, 1},  {0, 5, 1},  {-3, 5, 1},
+    };
+    for (const auto& c : cases) {
+        int tries = 0;
+        int found = LargestFittingHeight(c.top, [&](int height) {
+            ++tries;
+            EXPECT_GE(height, 1);
+            EXPECT_LE(height, c.top);
+            return height <= c.largestFitting;
+        });
+        EXPECT_EQ(found, c.found) << c.top << " " << c.largestFitting;
+        // By halving: a screen's height in ten tries.
+        EXPECT_LE(tries, 10) << c.top;
+    }
+}
+
 } // namespace

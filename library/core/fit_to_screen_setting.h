@@ -1,0 +1,7 @@
+// The FitToScreen key of TOLVAR.INI, which keeps the dialogs on the screen.
+#pragma once
+
+// The key as read: on for a number other than 0, of any size and either sign;
+// off when it is empty, 0 or not a number (anything but an optional sign and
+// decimal digits).
+bool FitToScreenSetting(const char* text);
