@@ -23,7 +23,8 @@ class CEntryFontDialog : public CDialog {
     void OnSetFont(CFont* font) override;
     // Rescales all the dialog's controls to the entry font, the bitmap buttons
     // as large as their images, and returns the window rectangle that the
-    // dialog takes with it.
+    // dialog takes with it. With FitToScreen on, the entry font is first made
+    // as much smaller as the whole window needs to fit the screen.
     WindowPlace FitToEntryFont(std::initializer_list<const CBitmapButton*> buttons);
 
     const EntryCall& Call() const { return m_call; }
@@ -34,6 +35,9 @@ class CEntryFontDialog : public CDialog {
 
   private:
     const EntryCall& m_call;
-    DialogSettings m_settings{CP_ACP};
+    DialogSettings m_settings{CP_ACP, false, {}};
     bool m_bSettingsSettled = false;
+    // The smaller entry font that keeps the dialog on the screen, once chosen.
+    LOGFONTA m_fittedFont{};
+    bool m_bFitted = false;
 };

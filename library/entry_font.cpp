@@ -6,37 +6,46 @@
 #include "font_settings.h"
 #include "point_font_height.h"
 
-DialogSettings CreateEntryFont(CFont& font, const ScreenMetrics& screen) {
+void MakeEntryFont(CFont& font, const LOGFONTA& entry, const ScreenMetrics& screen) {
+    // A font too large for the screen counts as one that cannot be created.
+    if (FontFitsScreen(entry.lfHeight, entry.lfWidth, screen.width, screen.height))
+        font.CreateFontIndirect(&entry);
+}
+
+DialogSettings CreateEntryFont(CFont& font, const ScreenMetrics& screen, const LOGFONTA* fitted) {
     font.DeleteObject();
     EntrySettings settings{};
     bool fromFile = ReadFontSettings(settings);
     LOGFONTA entry = settings.font;
     entry.lfHeight = PointFontHeight(EntryFontTenths(entry.lfHeight), screen.dotsPerInch);
     entry.lfWidth = EntryFontWidth(entry.lfWidth);
-    // A font too large for the screen counts as one that cannot be created.
-    if (FontFitsScreen(entry.lfHeight, entry.lfWidth, screen.width, screen.height))
-        font.CreateFontIndirect(&entry);
+    MakeEntryFont(font, fitted ? *fitted : entry, screen);
     if (!fromFile)
-        return {CP_ACP};
-    return {EntryCodePage(settings.codePage, settings.font.lfCharSet)};
+        return {CP_ACP, false, entry};
+    return {EntryCodePage(settings.codePage, settings.font.lfCharSet), settings.fitToScreen, entry};
 }
 
 namespace {
 
-TextUnits MeasureFont(HDC dc, HFONT font) {
-    ::SelectObject(dc, font);
+// Selected back out at once, so that the font can be deleted.
+TEXTMETRICA FontMetrics(HDC dc, HFONT font) {
+    HGDIOBJ previous = ::SelectObject(dc, font);
     TEXTMETRICA metrics{};
     ::GetTextMetricsA(dc, &metrics);
+    ::SelectObject(dc, previous);
+    return metrics;
+}
+
+TextUnits MeasureFont(HDC dc, HFONT font) {
+    TEXTMETRICA metrics = FontMetrics(dc, font);
     return {metrics.tmHeight + metrics.tmExternalLeading, metrics.tmAveCharWidth};
 }
 
 void MeasureFonts(HWND dialog, HFONT oldFont, HFONT newFont, TextUnits& oldUnits,
                   TextUnits& newUnits) {
     HDC dc = ::GetDC(dialog);
-    HGDIOBJ initial = ::GetCurrentObject(dc, OBJ_FONT);
     oldUnits = MeasureFont(dc, oldFont);
     newUnits = MeasureFont(dc, newFont);
-    ::SelectObject(dc, initial);
     ::ReleaseDC(dialog, dc);
 }
 
@@ -88,7 +97,74 @@ void MoveHiddenChild(HWND child, const WindowPlace& place) {
                    SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
+// The hidden dialog in its template font and size, rescaled in thought to
+// each font tried.
+class TrialDialog {
+  public:
+    explicit TrialDialog(HWND dialog) : m_dialog(dialog), m_dc(::GetDC(dialog)) {
+        RECT window;
+        ::GetWindowRect(dialog, &window);
+        ::GetClientRect(dialog, &m_client);
+        m_window = {window.left, window.top, window.right, window.bottom};
+        m_template =
+            MeasureFont(m_dc, reinterpret_cast<HFONT>(::SendMessageW(dialog, WM_GETFONT, 0, 0)));
+    }
+    ~TrialDialog() { ::ReleaseDC(m_dialog, m_dc); }
+    TrialDialog(const TrialDialog&) = delete;
+    TrialDialog& operator=(const TrialDialog&) = delete;
+
+    bool FitsWith(HFONT font, const ScreenMetrics& screen) const {
+        WindowPlace place = ScaleDialogWindow(m_window, m_client.right, m_client.bottom, m_template,
+                                              MeasureFont(m_dc, font));
+        return WindowFitsScreen(place, screen.width, screen.height);
+    }
+    int CharacterHeight(HFONT font) const {
+        TEXTMETRICA metrics = FontMetrics(m_dc, font);
+        return metrics.tmHeight - metrics.tmInternalLeading;
+    }
+
+  private:
+    HWND m_dialog;
+    HDC m_dc;
+    Box m_window;
+    RECT m_client;
+    TextUnits m_template;
+};
+
+LOGFONTA AtCharacterHeight(const LOGFONTA& asked, int characterHeight, int height) {
+    FontSize size = SmallerFontSize(characterHeight, asked.lfWidth, height);
+    LOGFONTA smaller = asked;
+    smaller.lfHeight = size.height;
+    smaller.lfWidth = size.width;
+    return smaller;
+}
+
 } // namespace
+
+bool FitEntryFontToScreen(HWND dialog, const LOGFONTA& asked, HFONT font,
+                          const ScreenMetrics& screen, LOGFONTA& fitted) {
+    if (screen.width <= 0 || screen.height <= 0)
+        return false;
+    TrialDialog trial(dialog);
+    if (font && trial.FitsWith(font, screen))
+        return false;
+    // The height asked for, or without one (0) the height the system chose.
+    int askedHeight = asked.lfHeight < 0 ? -asked.lfHeight : 0;
+    if (!askedHeight && font)
+        askedHeight = trial.CharacterHeight(font);
+    if (askedHeight <= 1)
+        return false;
+    // No line taller than the screen fits on it.
+    int top = std::min(askedHeight - 1, screen.height);
+    int height = LargestFittingHeight(top, [&](int tried) {
+        LOGFONTA smaller = AtCharacterHeight(asked, askedHeight, tried);
+        CFont candidate;
+        MakeEntryFont(candidate, smaller, screen);
+        return candidate.GetSafeHandle() && trial.FitsWith(candidate, screen);
+    });
+    fitted = AtCharacterHeight(asked, askedHeight, height);
+    return true;
+}
 
 WindowPlace FitDialogToFont(CWnd& dialog, CFont& font,
                             std::initializer_list<const CBitmapButton*> buttons) {

@@ -9,17 +9,36 @@
 #include "screen_metrics.h"
 #include "wnd.h"
 
-// What a reading of the settings says of a dialog beyond its font.
+// What a reading of the settings says of a dialog.
 struct DialogSettings {
     // Of the script's texts: CP_ACP when the settings could not be read.
     UINT codePage;
+    // Whether the dialog is to stay on the screen; never for the stock font.
+    bool fitToScreen;
+    // The entry font asked for, in pixels of the screen, whether or not it
+    // could be made.
+    LOGFONTA font;
 };
 
 // Builds font anew from the settings file: the stored height times 8 and width
-// times 4, created as a point font for the screen of the entry call. Returns
-// what the same reading says of the dialog's texts, whether or not the font
-// could be made.
-DialogSettings CreateEntryFont(CFont& font, const ScreenMetrics& screen);
+// times 4, created as a point font for the screen of the entry call. A dialog
+// already fitted to the screen passes the font it was fitted to, which is made
+// in place of the one read. Returns what the same reading says of the dialog,
+// whether or not the font could be made.
+DialogSettings CreateEntryFont(CFont& font, const ScreenMetrics& screen, const LOGFONTA* fitted);
+
+// Makes font from entry, unless no line of it would fit the screen: then the
+// system gives no legible font, and font stays empty.
+void MakeEntryFont(CFont& font, const LOGFONTA& entry, const ScreenMetrics& screen);
+
+// For the hidden dialog, still in its template font and size, and the entry
+// font asked for (font when it could be made): true, and in fitted the asked
+// font at the largest character height at which the whole rescaled window
+// lies on the screen, its width in proportion, when it must be smaller for
+// that; at 1 pixel when no height fits. false when the asked font fits, cannot
+// be smaller, or the screen has no size.
+bool FitEntryFontToScreen(HWND dialog, const LOGFONTA& asked, HFONT font,
+                          const ScreenMetrics& screen, LOGFONTA& fitted);
 
 // Gives the dialog font again, which runs its set-font hook, then gives every
 // child the font as it is after that and moves it once to its rectangle

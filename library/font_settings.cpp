@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/code_page_rules.h"
+#include "core/fit_to_screen_setting.h"
 #include "file_bytes.h"
 #include "font_keys.h"
 #include "settings_format.h"
@@ -70,6 +71,10 @@ bool ReadFontKeys(const char* path, EntrySettings& settings) {
     char setting[16] = "";
     ::GetPrivateProfileStringA(ini::kSection, ini::kCodePageKey, "", setting, sizeof setting, path);
     settings.codePage = CodePageSetting(setting);
+    // Optional: dialogs made smaller and moved to stay on a small screen.
+    char fit[64] = "";
+    ::GetPrivateProfileStringA(ini::kSection, ini::kFitToScreenKey, "", fit, sizeof fit, path);
+    settings.fitToScreen = FitToScreenSetting(fit);
     return true;
 }
 

@@ -7,6 +7,7 @@
 struct EntrySettings {
     LOGFONTA font;
     unsigned codePage; // the CodePage key; 0 when there is none
+    bool fitToScreen;  // the FitToScreen key
 };
 
 // Fills the whole of settings from TOLVAR.INI in the directory that win.ini

@@ -28,7 +28,7 @@ void CMessageDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CMessageDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_btnOK.BindToDlgItem(IDOK, this);
-    PlaceMessageDialog(*this, FitToEntryFont({&m_btnOK}));
+    PlaceMessageDialog(*this, FitToEntryFont({&m_btnOK}), Call(), Settings().fitToScreen);
     return TRUE;
 }
 

@@ -57,7 +57,7 @@ BOOL CNumericEntryBase::OnInitDialog() {
     ShowNumber(m_dValue, m_editEntry);
     ShowNumber(m_dLowLimit, m_editMinValue);
     ShowNumber(m_dHighLimit, m_editMaxValue);
-    PlaceEntryDialog(*this, rect, Call());
+    PlaceEntryDialog(*this, rect, Call(), Settings().fitToScreen);
     return TRUE;
 }
 

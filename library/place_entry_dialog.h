@@ -7,7 +7,11 @@
 
 // The entry dialogs: the size of rect, the position that the call says
 // (centred on its screen, or at the given corner), and topmost, which
-// activates the dialog as well.
-void PlaceEntryDialog(CDialog& dialog, const WindowPlace& rect, const EntryCall& call);
-// The message dialog: rect as it is, in its place in the z-order.
-void PlaceMessageDialog(CDialog& dialog, const WindowPlace& rect);
+// activates the dialog as well. With onScreen, a dialog that then lies partly
+// off the call's screen is moved onto it by the least distance.
+void PlaceEntryDialog(CDialog& dialog, const WindowPlace& rect, const EntryCall& call,
+                      bool onScreen);
+// The message dialog: rect as it is, in its place in the z-order; with
+// onScreen moved onto the call's screen as an entry dialog is.
+void PlaceMessageDialog(CDialog& dialog, const WindowPlace& rect, const EntryCall& call,
+                        bool onScreen);

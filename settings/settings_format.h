@@ -33,6 +33,9 @@ inline constexpr char kFaceNameKey[] = "FaceName";
 // Optional, written by no tool and left in place by the settings tool: the
 // code page of the script's texts, decimal digits of 1 to 65535.
 inline constexpr char kCodePageKey[] = "CodePage";
+// Optional in the same way: a number other than 0 keeps the library's dialogs
+// on the screen; 0, no number or no key leaves them as they are.
+inline constexpr char kFitToScreenKey[] = "FitToScreen";
 
 // The thirteen integer fields of the font, in the order they are written and
 // read: signed 32-bit fields, then bytes written as 0 to 255 and read as the

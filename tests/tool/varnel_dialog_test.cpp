@@ -111,11 +111,12 @@ TEST_F(Varnel, PickedFontIsShownAndOkWritesAllFifteenKeysInOrder) {
     }
 }
 
-// The library's optional CodePage key is not the tool's: it stays as it was.
-TEST_F(Varnel, SavingAFontLeavesTheCodePageKeyInPlace) {
+// The library's optional keys are not the tool's: they stay as they were.
+TEST_F(Varnel, SavingAFontLeavesTheLibrarysOwnKeysInPlace) {
     AppDirectory app;
     app.SetSetting("FaceName", "DejaVu Sans");
     app.SetSetting("CodePage", "65001");
+    app.SetSetting("FitToScreen", "1");
     VarnelProcess varnel;
     HWND dialog = varnel.MainDialog();
     DialogDriver::Click(dialog, IDC_SELECT_FONT);
@@ -127,8 +128,9 @@ TEST_F(Varnel, SavingAFontLeavesTheCodePageKeyInPlace) {
         SectionLines(app.SettingsFile(), "Tolvar");
     std::map<std::string, std::string> keys(lines.begin(), lines.end());
     EXPECT_EQ(keys["CodePage"], "65001");
+    EXPECT_EQ(keys["FitToScreen"], "1");
     EXPECT_EQ(keys["FontSetting"], "DejaVu Sans,10,0,0,0,0");
-    EXPECT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines.size(), 17u);
 }
 
 TEST_F(Varnel, CancelledPickerClearsTheFlagsAndOkStoresThemAsZeros) {
