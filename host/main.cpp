@@ -2,7 +2,9 @@
 // calls its exports with the texts typed into its window; with
 // "--walk OUTDIR SCRIPT" it walks through every dialog by itself and saves
 // screenshots into OUTDIR; with "--walk OUTDIR one-panel" it shows the keypad
-// dialog in every script on this one panel.
+// dialog in every script on this one panel, with "--walk OUTDIR small-screen"
+// the keypad dialog in a large font on the whole screen, without and with
+// FitToScreen.
 #include <windows.h>
 
 #include <cstdlib>
@@ -40,13 +42,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     }
 
     WalkOptions walk;
-    walk.onePanel = __argc == 4 && std::string(__argv[3]) == "one-panel";
-    walk.script = walk.onePanel ? WalkScripts().front()
-                  : __argc == 4 ? FindWalkScript(__argv[3])
-                                : nullptr;
+    const std::string walkName = __argc == 4 ? __argv[3] : "";
+    walk.onePanel = walkName == "one-panel";
+    walk.smallScreen = walkName == "small-screen";
+    walk.script =
+        walk.onePanel || walk.smallScreen ? WalkScripts().front() : FindWalkScript(walkName);
     if (!walk.script)
         return Fail("Usage: TolvarHost.exe [--walk OUTDIR SCRIPT], SCRIPT one of: " +
-                    WalkScriptNames() + " one-panel");
+                    WalkScriptNames() + " one-panel small-screen");
     walk.outDirectory = __argv[2];
     std::string varnel = ProgramFolder() + "Varnel.exe";
     if (::GetFileAttributesA(varnel.c_str()) != INVALID_FILE_ATTRIBUTES)

@@ -37,6 +37,12 @@ class Walk {
                 Step(script->name, [&] { KeypadOnThisPanel(*script); });
             return Finish();
         }
+        if (m_options.smallScreen) {
+            FillArguments(m_host, Arguments());
+            Step("keypad as stored", [&] { KeypadOnSmallScreen(false); });
+            Step("keypad fitted to the screen", [&] { KeypadOnSmallScreen(true); });
+            return Finish();
+        }
         FillArguments(m_host, Arguments());
         Step("string entry", [&] { StringEntry(); });
         Step("numeric entry and message", [&] { NumericEntry(); });
@@ -112,8 +118,10 @@ class Walk {
 
     void Shot(const char* what, const std::vector<HWND>& windows) {
         char name[160];
-        std::snprintf(name, sizeof name, "%s-%02d-%s.bmp",
-                      m_options.onePanel ? "one-panel" : m_options.script->name, ++m_shots, what);
+        const char* walk = m_options.onePanel      ? "one-panel"
+                           : m_options.smallScreen ? "small-screen"
+                                                   : m_options.script->name;
+        std::snprintf(name, sizeof name, "%s-%02d-%s.bmp", walk, ++m_shots, what);
         std::string path = m_options.outDirectory + "\\" + name;
         if (!SaveScreenshot(AreaAround(windows, 12), path))
             throw std::runtime_error(std::string("could not save ") + name);
@@ -219,6 +227,26 @@ class Walk {
         HWND dialog = KeypadWithTyped(
             {IDC_KEY_DIGIT_0 + 4, IDC_KEY_DIGIT_0 + 2, IDC_KEY_POINT, IDC_KEY_DIGIT_0 + 5});
         Shot((std::string(script.name) + "-keypad").c_str(), {dialog});
+        ClickButton(dialog, IDCANCEL);
+        WaitForCall();
+        ExpectReport("NumericEntry returned 0 (cancelled).");
+    }
+
+    // The keypad dialog in 14 points on the whole of a small screen: as the
+    // font makes it, past the top and bottom edges; then with FitToScreen.
+    void KeypadOnSmallScreen(bool fit) {
+        SetEntryFontKey(m_settings, "Height", "-19");
+        SetEntryFontKey(m_settings, "FitToScreen", fit ? "1" : nullptr);
+        HWND dialog = KeypadWithTyped(
+            {IDC_KEY_DIGIT_0 + 4, IDC_KEY_DIGIT_0 + 2, IDC_KEY_POINT, IDC_KEY_DIGIT_0 + 5});
+        RECT r;
+        ::GetWindowRect(dialog, &r);
+        bool onScreen = r.left >= 0 && r.top >= 0 && r.right <= ::GetSystemMetrics(SM_CXSCREEN) &&
+                        r.bottom <= ::GetSystemMetrics(SM_CYSCREEN);
+        if (onScreen != fit)
+            throw std::runtime_error(std::string("the keypad dialog is ") +
+                                     (onScreen ? "on" : "not on") + " the screen");
+        Shot(fit ? "keypad-fit-to-screen" : "keypad-as-stored", {::GetDesktopWindow()});
         ClickButton(dialog, IDCANCEL);
         WaitForCall();
         ExpectReport("NumericEntry returned 0 (cancelled).");

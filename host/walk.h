@@ -16,6 +16,9 @@ struct WalkOptions {
     // Instead of the whole walk, the keypad dialog in every script on this
     // one panel, only TOLVAR.INI differing.
     bool onePanel = false;
+    // Instead of the whole walk, the keypad dialog in a large font on a small
+    // screen, without FitToScreen and with it.
+    bool smallScreen = false;
     std::string varnelPath; // empty when there is no Varnel.exe beside the host
 };
 

@@ -35,6 +35,11 @@ void WriteEntryFont(const WalkSettings& settings, const WalkScript& script) {
         Write(file, "Tolvar", key.first, key.second);
 }
 
+void SetEntryFontKey(const WalkSettings& settings, const char* key, const char* value) {
+    ::WritePrivateProfileStringA("Tolvar", key, value,
+                                 (settings.appDirectory + "\\TOLVAR.INI").c_str());
+}
+
 namespace {
 
 struct Entry {

@@ -15,6 +15,8 @@ struct WalkSettings {
 WalkSettings PrepareWalkSettings(const WalkScript& script);
 // Stores the script's entry font in the application's TOLVAR.INI.
 void WriteEntryFont(const WalkSettings& settings, const WalkScript& script);
+// Writes one key of the application's TOLVAR.INI; null removes it.
+void SetEntryFontKey(const WalkSettings& settings, const char* key, const char* value);
 // Puts back the win.ini entries as they were before PrepareWalkSettings.
 void RestoreWinIni();
 // The host's application directory entry; null removes it.

@@ -32,14 +32,16 @@ start_xvfb
 trap stop_wine EXIT
 prepare_prefix
 
-# Script, locale whose code page the dialogs run in. "one-panel": the keypad in
-# every script on one panel of code page 1252, only TOLVAR.INI differing.
+# Script, locale whose code page the dialogs run in, and the screen. "one-panel":
+# the keypad in every script on one panel of code page 1252, only TOLVAR.INI
+# differing; "small-screen": the keypad in a large font on an 800x600 panel,
+# without and with FitToScreen.
 scripts=("latin de_DE.UTF-8" "cyrillic ru_RU.UTF-8" "greek el_GR.UTF-8" "japanese ja_JP.UTF-8"
-         "one-panel de_DE.UTF-8")
+         "one-panel de_DE.UTF-8" "small-screen de_DE.UTF-8 800x600")
 SHOTS="$TOLVAR_BUILD/screenshots"
 failed=0
 for entry in "${scripts[@]}"; do
-    read -r script locale <<<"$entry"
+    read -r script locale screen <<<"$entry"
     out="$SHOTS/$script"
     rm -rf "$out"
     mkdir -p "$out"
@@ -47,7 +49,7 @@ for entry in "${scripts[@]}"; do
     wineserver -k >/dev/null 2>&1 || true
     wineserver -w
     (cd "$BIN" && LANG="$locale" LC_ALL="$locale" timeout -k 5 180 \
-        wine explorer /desktop="tolvar-$script,1024x768" TolvarHost.exe --walk \
+        wine explorer /desktop="tolvar-$script,${screen:-1024x768}" TolvarHost.exe --walk \
         "$(winepath -w "$out")" "$script" >/dev/null 2>&1) || true
     if ! grep -q '^done, 0 failed' "$out/walk.log" 2>/dev/null; then
         echo "walk-through in $script did not finish cleanly:" >&2
@@ -71,6 +73,7 @@ if [ -n "$update_docs" ]; then
         state="${name#*-[0-9][0-9]-}"
         case "$state" in
         string-entry.png | numeric-entry.png | message.png | keypad-entry.png) ;;
+        keypad-as-stored.png | keypad-fit-to-screen.png) ;;
         *-keypad.png) [[ "$name" == one-panel-* ]] || continue ;;
         host-keypad-entry.png | warning-*.png | varnel*.png | font-picker.png)
             [[ "$name" == latin-* ]] || continue ;;
