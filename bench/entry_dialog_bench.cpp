@@ -246,6 +246,51 @@ Figures Measure(HMODULE library, const Row& row, FloorDialog& floor, int runs) {
     return {Median(bareTimes), Median(floorTimes), Median(libraryTimes)};
 }
 
+// The keypad dialog with FitToScreen: in a font that fits the screen and in
+// one that has to be made smaller, against the same dialogs without the key.
+// Each timed opening follows an untimed one with the same file, so that both
+// readings of the timed one find the file unchanged.
+void MeasureFitToScreen(const AppDirectory& app, const std::function<void()>& keypad, int runs) {
+    const struct {
+        const char* name;
+        const char* height;
+        const char* key;
+    } variants[] = {
+        {"12 pt, no key", "-16", nullptr},
+        {"12 pt, FitToScreen=1, fits", "-16", "1"},
+        {"32 pt, no key, past the screen", "-40", nullptr},
+        {"32 pt, FitToScreen=1, smaller", "-40", "1"},
+    };
+    std::vector<double> times[std::size(variants)];
+    for (int i = -3; i < runs; ++i) {
+        for (size_t v = 0; v < std::size(variants); ++v) {
+            app.SetSetting("Height", variants[v].height);
+            ::WritePrivateProfileStringA("Tolvar", "FitToScreen", variants[v].key,
+                                         app.SettingsFile().c_str());
+            OpeningMs(false, keypad);
+            double time = OpeningMs(false, keypad);
+            if (i >= 0)
+                times[v].push_back(time);
+        }
+    }
+    double medians[std::size(variants)];
+    for (size_t v = 0; v < std::size(variants); ++v)
+        medians[v] = Median(times[v]);
+    std::printf("FitToScreen, keypad dialog (template %d): median of %d openings\n",
+                IDD_KEYPAD_ENTRY, runs);
+    for (size_t v = 0; v < std::size(variants); ++v) {
+        // Each against the same font without the key; the smaller one also
+        // against a dialog that fits.
+        std::printf("  %-32s %7.2f ms", variants[v].name, medians[v]);
+        if (variants[v].key)
+            std::printf("   %4.2f x without the key", medians[v] / medians[v - 1]);
+        if (v == 3)
+            std::printf("   %4.2f x one that fits", medians[v] / medians[1]);
+        std::printf("\n");
+    }
+    app.SetSetting("Height", "-16");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -334,6 +379,7 @@ int main(int argc, char** argv) {
                         rows[i].name, l.lfFaceName, l.lfHeight, f.lfFaceName, f.lfHeight,
                         floorPoints[i], library.texts == floor.texts ? "same" : "different");
         }
+        MeasureFitToScreen(app, rows[2].call, runs);
     }
     SetApplicationDirectory(hadDirectory ? previous : nullptr);
     return 0;

@@ -242,6 +242,9 @@ struct FaultCase {
     const char* name;
     FaultPoint point;
     const EntryCall* call;
+    // With FitToScreen and a font too large for the screen, so that each
+    // dialog tries smaller fonts until one fits.
+    bool fitToScreen = false;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -255,8 +258,10 @@ class FaultAlongCall : public testing::TestWithParam<FaultCase> {
   protected:
     void SetUp() override {
         app.SetSetting("FaceName", kEntryFace);
-        app.SetSetting("Height", "-16");
+        app.SetSetting("Height", GetParam().fitToScreen ? "-40" : "-16");
         app.SetSetting("Weight", "400");
+        if (GetParam().fitToScreen)
+            app.SetSetting("FitToScreen", "1");
     }
 
     AppDirectory app;
@@ -280,7 +285,8 @@ TEST_P(FaultAlongCall, EachOccurrenceEndsTheCallCleanlyAndTheNextCallWorks) {
         }
         if (c.point == FaultPoint::kFont) {
             // The dialog whose font could not be made keeps its template
-            // font; the others show the entry font.
+            // font; the others show the entry font. A smaller font tried for
+            // the screen that cannot be made only leaves a smaller one.
             ExpectWorked(*c.call, out);
             std::string faces;
             for (const std::string& face : out.faces)
@@ -288,8 +294,12 @@ TEST_P(FaultAlongCall, EachOccurrenceEndsTheCallCleanlyAndTheNextCallWorks) {
             auto count = [&](const char* face) {
                 return std::count(out.faces.begin(), out.faces.end(), face);
             };
-            EXPECT_EQ(count(kTemplateFace), 1) << faces;
-            EXPECT_EQ(count(kEntryFace) + 1, static_cast<long>(out.faces.size())) << faces;
+            if (c.fitToScreen)
+                EXPECT_LE(count(kTemplateFace), 1) << faces;
+            else
+                EXPECT_EQ(count(kTemplateFace), 1) << faces;
+            EXPECT_EQ(count(kEntryFace) + count(kTemplateFace), static_cast<long>(out.faces.size()))
+                << faces;
         } else {
             ExpectEndedCleanly(*c.call, out);
         }
@@ -319,7 +329,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"DialogNumericEntryEx", FaultPoint::kDialog, &kNumericEntryEx},
                     FaultCase{"FontTextEntry", FaultPoint::kFont, &kTextEntry},
                     FaultCase{"FontKeypadEntry", FaultPoint::kFont, &kKeypadEntry},
-                    FaultCase{"FontNumericEntry", FaultPoint::kFont, &kNumericEntry}),
+                    FaultCase{"FontNumericEntry", FaultPoint::kFont, &kNumericEntry},
+                    // The keypad dialog and its message, each made smaller.
+                    FaultCase{"FontKeypadEntryFitToScreen", FaultPoint::kFont, &kKeypadEntry,
+                              true}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -157,24 +158,50 @@ class FitToScreen : public testing::Test {
 };
 
 TEST_F(FitToScreen, TooLargeFontBecomesTheLargestThatKeepsTheDialogOnTheScreen) {
-    // 20 as stored: 80 pixels wide at 42 pixels high.
-    for (const char* width : {"0", "20"}) {
-        WriteFont("-40", width);
+    const struct {
+        const char* height;
+        const char* width;
+    } cases[] = {
+        {"-40", "0"},
+        {"-40", "20"}, // 80 pixels wide at 42 pixels high
+        // 1066 pixels, taller than the screen: without the key the dialogs
+        // keep their template font.
+        {"-1000", "0"},
+    };
+    for (const auto& c : cases) {
+        WriteFont(c.height, c.width);
         SetKey("1");
+        // The font asked for, at 96 dots per inch.
+        LOGFONTA asked{};
+        asked.lfHeight = std::stoi(c.height) * 8 * 96 / 720;
+        asked.lfWidth = std::stoi(c.width) * 4;
+        asked.lfWeight = 700;
+        asked.lfItalic = 1;
+        asked.lfCharSet = 204;
+        std::strcpy(asked.lfFaceName, "DejaVu Sans");
+        const int askedHeight = -asked.lfHeight;
+        // The asked font at a character height, the width in proportion.
+        auto at = [&](int height) {
+            LOGFONTA smaller = asked;
+            smaller.lfHeight = -height;
+            smaller.lfWidth = asked.lfWidth * height / askedHeight;
+            return smaller;
+        };
         for (const EntryKind& kind : kKinds) {
-            SCOPED_TRACE(std::string(kind.name) + ", width " + width);
+            SCOPED_TRACE(std::string(kind.name) + ", height " + c.height + ", width " + c.width);
             const BareDialog bare = OpenBareDialog(kind.templateId);
+            ASSERT_FALSE(FitsScreen(RescaledWindow(bare, UnitsOf(asked))));
             Opened opened = Open(kind);
             const LOGFONTA& f = opened.font;
             int height = -f.lfHeight;
             ASSERT_GT(height, 0);
-            EXPECT_LT(height, kLargeAsked);
+            EXPECT_LT(height, askedHeight);
             // The stored font but for its size, the width in proportion.
             EXPECT_STREQ(f.lfFaceName, "DejaVu Sans");
             EXPECT_EQ(f.lfWeight, 700);
             EXPECT_EQ(f.lfItalic, 1);
             EXPECT_EQ(f.lfCharSet, 204);
-            EXPECT_EQ(f.lfWidth, std::stoi(width) * 4 * height / kLargeAsked);
+            EXPECT_EQ(f.lfWidth, at(height).lfWidth);
             EXPECT_TRUE(opened.oneFont);
             // Rescaled to that font as any font, centred, whole on the screen.
             SIZE size = WindowSize(opened);
@@ -185,10 +212,7 @@ TEST_F(FitToScreen, TooLargeFontBecomesTheLargestThatKeepsTheDialogOnTheScreen) 
             ExpectOnScreen(opened);
             ExpectControlsInside(opened);
             // One pixel more would not fit.
-            LOGFONTA larger = f;
-            larger.lfHeight = -(height + 1);
-            larger.lfWidth = std::stoi(width) * 4 * (height + 1) / kLargeAsked;
-            EXPECT_FALSE(FitsScreen(RescaledWindow(bare, UnitsOf(larger))));
+            EXPECT_FALSE(FitsScreen(RescaledWindow(bare, UnitsOf(at(height + 1)))));
         }
     }
 }
