@@ -90,13 +90,20 @@ SIZE RescaledWindow(const BareDialog& bare, const TextUnits& n) {
                 client.bottom * n.lineHeight / o.lineHeight};
 }
 
-bool FitsScreen(const SIZE& size) {
-    return size.cx <= Screen().cx && size.cy <= Screen().cy;
-}
-
 SIZE WindowSize(const Opened& opened) {
     const RECT& r = opened.layout.window;
     return {r.right - r.left, r.bottom - r.top};
+}
+
+// Sized as the rescaling sizes it for the font its controls show.
+void ExpectRescaledWindow(const BareDialog& bare, const Opened& opened) {
+    SIZE expected = RescaledWindow(bare, opened.units), size = WindowSize(opened);
+    EXPECT_EQ(size.cx, expected.cx);
+    EXPECT_EQ(size.cy, expected.cy);
+}
+
+bool FitsScreen(const SIZE& size) {
+    return size.cx <= Screen().cx && size.cy <= Screen().cy;
 }
 
 void ExpectOnScreen(const Opened& opened) {
@@ -204,10 +211,8 @@ TEST_F(FitToScreen, TooLargeFontBecomesTheLargestThatKeepsTheDialogOnTheScreen) 
             EXPECT_EQ(f.lfWidth, at(height).lfWidth);
             EXPECT_TRUE(opened.oneFont);
             // Rescaled to that font as any font, centred, whole on the screen.
-            SIZE size = WindowSize(opened);
-            EXPECT_EQ(size.cx, RescaledWindow(bare, opened.units).cx);
-            EXPECT_EQ(size.cy, RescaledWindow(bare, opened.units).cy);
-            EXPECT_TRUE(FitsScreen(size));
+            ExpectRescaledWindow(bare, opened);
+            EXPECT_TRUE(FitsScreen(WindowSize(opened)));
             ExpectCentred(opened);
             ExpectOnScreen(opened);
             ExpectControlsInside(opened);
@@ -233,8 +238,7 @@ TEST_F(FitToScreen, OnlyANonzeroNumberTurnsItOn) {
         SetKey(c.key);
         Opened opened = Open(kKinds[2]);
         SIZE size = WindowSize(opened);
-        EXPECT_EQ(size.cx, RescaledWindow(bare, opened.units).cx);
-        EXPECT_EQ(size.cy, RescaledWindow(bare, opened.units).cy);
+        ExpectRescaledWindow(bare, opened);
         ExpectCentred(opened);
         if (c.on) {
             EXPECT_LT(-opened.font.lfHeight, kLargeAsked);
@@ -363,8 +367,7 @@ TEST_F(FitToScreen, MessageDialogTooLargeForTheScreenIsMadeSmaller) {
     EXPECT_LT(height, kLargeAsked);
     EXPECT_STREQ(message.font.lfFaceName, "DejaVu Sans");
     EXPECT_TRUE(message.oneFont);
-    EXPECT_EQ(WindowSize(message).cx, RescaledWindow(bare, message.units).cx);
-    EXPECT_EQ(WindowSize(message).cy, RescaledWindow(bare, message.units).cy);
+    ExpectRescaledWindow(bare, message);
     ExpectOnScreen(message);
     ExpectControlsInside(message);
     LOGFONTA larger = message.font;
