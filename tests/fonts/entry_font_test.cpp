@@ -297,6 +297,30 @@ TEST_F(EntryFont, DialogsAfterSameBytesRewritesHaveTheStoredFontAndCodePage) {
     }
 }
 
+TEST_F(EntryFont, WithoutATemporaryFolderTheFileIsReadWhereItIs) {
+    char tmp[MAX_PATH] = "", temp[MAX_PATH] = "";
+    ::GetEnvironmentVariableA("TMP", tmp, sizeof tmp);
+    ::GetEnvironmentVariableA("TEMP", temp, sizeof temp);
+    const std::string missing = app.Path() + "\\no such folder";
+    ::SetEnvironmentVariableA("TMP", missing.c_str());
+    ::SetEnvironmentVariableA("TEMP", missing.c_str());
+    char folder[MAX_PATH] = "", name[MAX_PATH] = "";
+    ::GetTempPathA(sizeof folder, folder);
+    EXPECT_FALSE(::GetTempFileNameA(folder, "tlv", 0, name)) << folder;
+
+    app.SetSetting("FaceName", "DejaVu Sans");
+    const std::pair<const char*, int> heights[] = {{"-16", -17}, {"-22", -23}, {"-16", -17}};
+    for (const auto& [stored, pixels] : heights) {
+        SCOPED_TRACE(stored);
+        app.SetSetting("Height", stored);
+        Opened opened = OpenStringEntry();
+        EXPECT_TRUE(opened.warnings.empty());
+        EXPECT_EQ(opened.entryFont.lfHeight, pixels);
+    }
+    ::SetEnvironmentVariableA("TMP", *tmp ? tmp : nullptr);
+    ::SetEnvironmentVariableA("TEMP", *temp ? temp : nullptr);
+}
+
 TEST_F(EntryFont, SettingsGoneAfterAGoodReadingWarnTwiceAgain) {
     const std::string missingDirectory = app.Path() + "\\missing";
     const std::function<void()> cases[] = {
