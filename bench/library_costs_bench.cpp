@@ -47,6 +47,21 @@ double MicrosPerCall(const std::function<void()>& call, int batch, int rounds = 
     return Median(times);
 }
 
+// The same for a call that needs a preparation, untimed, before each time.
+double MicrosPerPreparedCall(const std::function<void()>& prepare,
+                             const std::function<void()>& call, int rounds = 21) {
+    prepare();
+    call();
+    std::vector<double> times;
+    for (int r = 0; r < rounds; ++r) {
+        prepare();
+        double start = Now();
+        call();
+        times.push_back(Now() - start);
+    }
+    return Median(times);
+}
+
 void Row(const char* what, double us, const char* baseline, double baseUs) {
     std::printf("  %-34s %10.3f us   %-34s %10.3f us   ratio %6.2f\n", what, us, baseline, baseUs,
                 us / baseUs);
@@ -110,6 +125,19 @@ void MeasureSettingsReading() {
         ReadFontSettings(settings);
     };
     double unchanged = MicrosPerCall(readSettings, 20);
+    // What a dialog pays: two readings, of a file changed since the last
+    // dialog (the first after a change) or of an unchanged one.
+    auto dialogReadings = [&] {
+        readSettings();
+        readSettings();
+    };
+    bool bold = false;
+    auto changeFile = [&] {
+        bold = !bold;
+        ::WritePrivateProfileStringA("Tolvar", "Weight", bold ? "700" : "400", file.c_str());
+    };
+    double firstDialog = MicrosPerPreparedCall(changeFile, dialogReadings);
+    double laterDialog = MicrosPerPreparedCall([] {}, dialogReadings);
     // A file larger than any the reader holds in memory is read key by key each time.
     ::WritePrivateProfileStringA("Notes", "Padding", std::string(5000, 'x').c_str(), file.c_str());
     double keyByKey = MicrosPerCall(readSettings, 20);
@@ -121,10 +149,13 @@ void MeasureSettingsReading() {
         20);
     std::printf("Reading the settings file (readable TOLVAR.INI; the library's own reader\n"
                 "compiled into this program, as it is not exported; each entry dialog reads it\n"
-                "twice): 1 win.ini read and the file's bytes when the file is unchanged, and\n"
-                "14 TOLVAR.INI reads as well when it is read key by key\n");
+                "twice): 1 win.ini read and the file's bytes when the file is unchanged; a\n"
+                "changed file's bytes copied to a temporary file and its keys read from there;\n"
+                "a file too large to hold read key by key where it is\n");
     Row("ReadFontSettings, unchanged file", unchanged, "GetPrivateProfileString, 1 key", oneKey);
     Row("ReadFontSettings, key by key", keyByKey, "GetPrivateProfileString, 1 key", oneKey);
+    Row("2 readings, first dialog", firstDialog, "GetPrivateProfileString, 1 key", oneKey);
+    Row("2 readings, later dialog", laterDialog, "GetPrivateProfileString, 1 key", oneKey);
 }
 
 // Keeps the compiler from folding the baseline's copies away.

@@ -1,7 +1,8 @@
 // Any text the operator may type, against any pair of limits: the verdict is
-// consistent with the rules and an accepted text fits the value buffer.
-#include <cmath>
+// consistent with the rules and an accepted text is one number that fits the
+// value buffer.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -16,13 +17,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     entry = entry.c_str();
 
     EntryCheck check = CheckNumericEntry(entry.c_str(), limits[0], limits[1]);
-    if (check.verdict == EntryVerdict::kAccepted) {
-        if (check.text.length > static_cast<size_t>(kValueBufferChars))
-            __builtin_trap();
-        for (size_t i = 0; i < check.text.length; ++i)
-            if (!std::strchr(" 0123456789.-+", entry[check.text.first + i]))
-                __builtin_trap();
-    }
+    // One decimal number: strtod reads all of it, and it holds neither blanks
+    // nor an exponent.
+    std::string trimmed(entry, check.text.first, check.text.length);
+    char* end = nullptr;
+    double value = std::strtod(trimmed.c_str(), &end);
+    bool number = !trimmed.empty() && end == trimmed.c_str() + trimmed.size() &&
+                  trimmed.find_first_not_of("0123456789.-+") == std::string::npos;
+    if (check.verdict == EntryVerdict::kAccepted &&
+        (!number || check.text.length > static_cast<size_t>(kValueBufferChars)))
+        __builtin_trap();
+    // Such a number gets the format message only as a negative zero or when too long.
+    if (check.verdict == EntryVerdict::kFormatMessage && number &&
+        !(trimmed[0] == '-' && value == 0.0) &&
+        check.text.length <= static_cast<size_t>(kValueBufferChars))
+        __builtin_trap();
     char shown[kNumberChars];
     FormatNumber(check.value, shown);
     FormatNumber(limits[0], shown);

@@ -8,6 +8,7 @@
 #include "font_keys.h"
 #include "settings_format.h"
 #include "settings_path.h"
+#include "temporary_copy.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void DescribeSystemFont(LOGFONTA& font) {
 // The directory as win.ini holds it, a backslash and the file name.
 constexpr size_t kPathChars = ini::kProfileTextBytes + 1 + sizeof ini::kFileName;
 
-// The last reading that succeeded: what it gave and the file it read. Each
+// The last reading that succeeded: what it gave and the bytes it read. Each
 // dialog reads the settings twice and they seldom change, so a file whose
 // bytes are the same is not read key by key again. Bytes, not size and time:
 // a rewrite of the same size within the time resolution of a FAT card keeps both.
@@ -37,18 +38,13 @@ Reading g_last;
 // thread only, so plain statics do.
 FileBytes g_now;
 
-bool HoldsLastReading(const char* path, bool readable) {
-    return readable && g_last.valid && std::strcmp(g_last.path, path) == 0 &&
-           SameBytes(g_last.file, g_now);
+bool HoldsLastReading(const char* path) {
+    return g_last.valid && std::strcmp(g_last.path, path) == 0 && SameBytes(g_last.file, g_now);
 }
 
-// Kept only when the file still has the bytes it had before it was read key
-// by key: then what was read belongs to those bytes.
 void KeepReading(const char* path, const EntrySettings& settings) {
-    g_last.valid = false;
-    if (!ReadFileBytes(path, g_last.file) || !SameBytes(g_last.file, g_now))
-        return;
     std::strcpy(g_last.path, path);
+    std::memcpy(&g_last.file, &g_now, sizeof g_now);
     g_last.settings = settings;
     g_last.valid = true;
 }
@@ -92,14 +88,21 @@ bool ReadFontSettings(EntrySettings& settings) {
     // Used as stored: a trailing backslash gives a doubled one.
     char path[kPathChars];
     ini::PathInDirectory(directory, ini::kFileName, path);
-    bool readable = ReadFileBytes(path, g_now);
-    if (HoldsLastReading(path, readable)) {
+    if (!ReadFileBytes(path, g_now))
+        return ReadFontKeys(path, settings);
+    if (HoldsLastReading(path)) {
         settings = g_last.settings;
         return true;
     }
-    if (!ReadFontKeys(path, settings))
+    // The keys are read from a copy of the bytes just read, so that the
+    // reading belongs to those bytes: a rewrite of the file meanwhile, even
+    // one with the same bytes (truncate, then write), would leave some keys
+    // read from an empty file.
+    TemporaryCopy copy;
+    if (!copy.Write(g_now))
+        return ReadFontKeys(path, settings);
+    if (!ReadFontKeys(copy.Path(), settings))
         return false;
-    if (readable)
-        KeepReading(path, settings);
+    KeepReading(path, settings);
     return true;
 }

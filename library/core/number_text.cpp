@@ -361,3 +361,21 @@ double ParseNumber(const char* text, std::size_t length) {
 double ParseNumber(const char* text) {
     return ParseNumber(text, std::strlen(text));
 }
+
+bool IsDecimalNumber(const char* text, std::size_t length) {
+    const char* p = text;
+    const char* end = text + length;
+    if (p < end && (*p == '+' || *p == '-'))
+        ++p;
+    bool anyDigit = false;
+    bool point = false;
+    for (; p < end; ++p) {
+        if (IsDigit(*p))
+            anyDigit = true;
+        else if (*p == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return anyDigit;
+}

@@ -24,3 +24,8 @@ double ParseNumber(const char* text, std::size_t length);
 
 // The same for a text that ends with a NUL.
 double ParseNumber(const char* text);
+
+// Whether the text is one decimal number and nothing else: an optional sign,
+// then digits with at most one '.' among or around them, at least one digit.
+// No white space, no exponent.
+bool IsDecimalNumber(const char* text, std::size_t length);

@@ -1,6 +1,5 @@
 #include "core/numeric_rules.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -8,18 +7,15 @@ namespace {
 // Entries may lie this far outside a limit and still be accepted.
 const double kLimitTolerance = 1.1920928955078125e-7; // 2^-23
 
-bool IsNumberCharacter(char c) {
-    return c == ' ' || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+';
-}
-
 EntryVerdict Verdict(const char* text, size_t length, double value, double lowLimit,
                      double highLimit) {
-    // atof reads a lone or doubled minus as 0; a negative zero is no entry either.
-    if (length > 0 && text[0] == '-' && (value == 0.0 || std::isnan(value)))
+    // Only one number is read from the text: "1.2.3", "5-" or "1 000" would be
+    // written as another one, and an empty field as 0.
+    if (!IsDecimalNumber(text, length))
         return EntryVerdict::kFormatMessage;
-    for (size_t i = 0; i < length; ++i)
-        if (!IsNumberCharacter(text[i]))
-            return EntryVerdict::kFormatMessage;
+    // A negative zero is no entry either.
+    if (text[0] == '-' && value == 0.0)
+        return EntryVerdict::kFormatMessage;
     // The accepted text travels in a 256-byte buffer; a longer one would be cut
     // into another number, so it is refused.
     if (length > static_cast<size_t>(kValueBufferChars))

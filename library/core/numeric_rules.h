@@ -8,7 +8,7 @@
 
 enum class EntryVerdict {
     kAccepted,
-    kFormatMessage, // the text is not a well-formed number: the script's Msg2
+    kFormatMessage, // the text is not one decimal number, or reads as -0: the script's Msg2
     kRangeMessage,  // the value lies outside the limits: the script's Msg1
 };
 
@@ -18,6 +18,6 @@ struct EntryCheck {
     double value;  // the number at its start, as ParseNumber reads it
 };
 
-// Trims the entry (a null one reads as empty), converts it and runs the sign, character, length and
+// Trims the entry (a null one reads as empty), converts it and runs the number, sign, length and
 // range rules in that order; the first rule that fails decides.
 EntryCheck CheckNumericEntry(const char* entry, double lowLimit, double highLimit);

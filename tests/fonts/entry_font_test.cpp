@@ -2,8 +2,11 @@
 // operator sees them in the string entry dialog.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <thread>
 
 #include "app_directory.h"
 #include "font_probe.h"
@@ -21,9 +24,10 @@ struct Opened {
 };
 
 // Opens the string entry dialog, confirms the warnings, looks, cancels.
-Opened OpenStringEntry(const std::function<void(const Opened&)>& look = nullptr) {
+Opened OpenStringEntry(const std::function<void(const Opened&)>& look = nullptr,
+                       const char* prompt = "Prompt") {
     Opened opened{};
-    RunWhileDriving([] { return Tolvar().AlphaEntryNoKey("Message", "Prompt"); },
+    RunWhileDriving([prompt] { return Tolvar().AlphaEntryNoKey("Message", prompt); },
                     [&](DialogDriver& d) {
                         HWND dialog =
                             WaitPastWarnings(d, "Tolvar", IDC_STRING_ENTRY, opened.warnings);
@@ -226,6 +230,95 @@ TEST_F(EntryFont, ChangeOfTheSameSizeAndTimeShowsInTheNextDialog) {
         EXPECT_EQ(after.entryFont.lfHeight, -23);
         ::DeleteFileA(app.SettingsFile().c_str());
     }
+}
+
+std::wstring WideText(HWND window) {
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(::GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+// Until stop is set, the file is rewritten with the same bytes as a copy tool
+// does it: truncated, written a moment later, given its old write time back.
+std::thread RewriteUntil(const std::atomic<bool>& stop, const std::string& path,
+                         const std::string& bytes) {
+    const FILETIME time = Attributes(path).ftLastWriteTime;
+    return std::thread([&stop, path, bytes, time] {
+        while (!stop) {
+            HANDLE file =
+                ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (file != INVALID_HANDLE_VALUE) {
+                ::Sleep(2);
+                DWORD written;
+                ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                            nullptr);
+                ::SetFileTime(file, nullptr, nullptr, &time);
+                ::CloseHandle(file);
+            }
+            ::Sleep(5);
+        }
+    });
+}
+
+TEST_F(EntryFont, DialogsAfterSameBytesRewritesHaveTheStoredFontAndCodePage) {
+    // Under the system code page the prompt would read otherwise.
+    ASSERT_NE(::GetACP(), 65001u);
+    const std::string settings = "[Tolvar]\r\nFaceName=DejaVu Sans\r\nHeight=-16\r\n"
+                                 "Weight=700\r\nItalic=1\r\nCodePage=65001\r\n";
+    const char* prompt = "\xce\x9b\xce\xad\xce\xb2\xce\xb7\xcf\x84\xce\xb1\xcf\x82"; // UTF-8
+    WriteBytes(app.SettingsFile(), settings);
+    // Where the rewrites fall in the readings is chance, so a few rounds.
+    for (int round = 0; round < 6; ++round) {
+        std::atomic<bool> stop{false};
+        std::thread rewriter = RewriteUntil(stop, app.SettingsFile(), settings);
+        for (int dialog = 0; dialog < 4; ++dialog)
+            OpenStringEntry(nullptr, prompt); // with whatever each reading found
+        stop = true;
+        rewriter.join();
+
+        for (int dialog = 0; dialog < 2; ++dialog) {
+            SCOPED_TRACE("round " + std::to_string(round) + ", dialog " + std::to_string(dialog) +
+                         " after the rewrites");
+            std::wstring shown;
+            Opened opened = OpenStringEntry(
+                [&](const Opened& o) {
+                    shown = WideText(::GetDlgItem(o.dialog, IDC_STRING_PROMPT));
+                },
+                prompt);
+            EXPECT_TRUE(opened.warnings.empty());
+            EXPECT_STREQ(opened.entryFont.lfFaceName, "DejaVu Sans");
+            EXPECT_EQ(opened.entryFont.lfHeight, -17);
+            EXPECT_EQ(opened.entryFont.lfWeight, 700);
+            EXPECT_EQ(opened.entryFont.lfItalic, 1);
+            EXPECT_EQ(shown, L"\u039b\u03ad\u03b2\u03b7\u03c4\u03b1\u03c2");
+        }
+    }
+}
+
+TEST_F(EntryFont, WithoutATemporaryFolderTheFileIsReadWhereItIs) {
+    char tmp[MAX_PATH] = "", temp[MAX_PATH] = "";
+    ::GetEnvironmentVariableA("TMP", tmp, sizeof tmp);
+    ::GetEnvironmentVariableA("TEMP", temp, sizeof temp);
+    const std::string missing = app.Path() + "\\no such folder";
+    ::SetEnvironmentVariableA("TMP", missing.c_str());
+    ::SetEnvironmentVariableA("TEMP", missing.c_str());
+    char folder[MAX_PATH] = "", name[MAX_PATH] = "";
+    ::GetTempPathA(sizeof folder, folder);
+    EXPECT_FALSE(::GetTempFileNameA(folder, "tlv", 0, name)) << folder;
+
+    app.SetSetting("FaceName", "DejaVu Sans");
+    const std::pair<const char*, int> heights[] = {{"-16", -17}, {"-22", -23}, {"-16", -17}};
+    for (const auto& [stored, pixels] : heights) {
+        SCOPED_TRACE(stored);
+        app.SetSetting("Height", stored);
+        Opened opened = OpenStringEntry();
+        EXPECT_TRUE(opened.warnings.empty());
+        EXPECT_EQ(opened.entryFont.lfHeight, pixels);
+    }
+    ::SetEnvironmentVariableA("TMP", *tmp ? tmp : nullptr);
+    ::SetEnvironmentVariableA("TEMP", *temp ? temp : nullptr);
 }
 
 TEST_F(EntryFont, SettingsGoneAfterAGoodReadingWarnTwiceAgain) {

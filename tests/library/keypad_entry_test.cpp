@@ -115,7 +115,9 @@ TEST_F(KeypadEntry, FirstKeyReplacesThePrefilledValue) {
     }
 }
 
-TEST_F(KeypadEntry, DigitAfterThePrefixedMinusIsAcceptedAsItsValue) {
+// A digit after the prefixed minus makes "3-12", which used to be written as 3;
+// it is no number, so OK refuses it, and the operator's correction is taken.
+TEST_F(KeypadEntry, DigitAfterThePrefixedMinusGetsTheFormatMessage) {
     int result = Enter([&](DialogDriver& d) {
         HWND dialog = WaitForNumericDialog(d, kKeypad);
         HWND entry = ::GetDlgItem(dialog, IDC_KEY_ENTRY);
@@ -123,11 +125,20 @@ TEST_F(KeypadEntry, DigitAfterThePrefixedMinusIsAcceptedAsItsValue) {
         Press(dialog, '-');
         Press(dialog, '3');
         EXPECT_EQ(DialogDriver::Text(dialog, IDC_KEY_ENTRY), "3-12");
+        EXPECT_EQ(OkAndReadMessage(d, dialog), "Not a number");
+        EXPECT_EQ(Selection(entry), std::make_pair(0, 4));
+        EXPECT_EQ(FocusOf(dialog), entry);
+        ::SendMessageA(entry, EM_SETSEL, 0, 2);
+        Press(dialog, '<');
+        ::SendMessageA(entry, EM_SETSEL, 2, 2);
+        Press(dialog, '.');
+        Press(dialog, '5');
+        EXPECT_EQ(DialogDriver::Text(dialog, IDC_KEY_ENTRY), "12.5");
         // The keyboard's Enter still acts as OK after the keys.
         DialogDriver::PressKey(entry, VK_RETURN);
     });
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(TagLink::Real("Level"), 3.0);
+    EXPECT_EQ(TagLink::Real("Level"), 12.5);
 }
 
 TEST_F(KeypadEntry, MinusBeforeABlankGetsTheFormatMessage) {

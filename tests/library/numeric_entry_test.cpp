@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -82,12 +83,27 @@ struct FailedEntry {
 TEST_P(NumericEntry, BadEntriesShowTheirMessageAndKeepTheDialogOpen) {
     const NumericVariant& v = GetParam();
     const FailedEntry cases[] = {
-        {"  4x", "Not a number", 2},         {"-", "Not a number", 1},
-        {"-0", "Not a number", 2},           {"- 5", "Not a number", 3},
-        {"12a", "Not a number", 3},          {"1e3", "Not a number", 3},
-        {"1,5", "Not a number", 3},          {" 500a ", "Not a number", 4},
-        {"100.0000002", "Out of range", 11}, {" -0.0000002", "Out of range", 10},
+        {"  4x", "Not a number", 2},
+        {"-", "Not a number", 1},
+        {"-0", "Not a number", 2},
+        {"- 5", "Not a number", 3},
+        {"12a", "Not a number", 3},
+        {"1e3", "Not a number", 3},
+        {"1,5", "Not a number", 3},
+        {" 500a ", "Not a number", 4},
+        {"100.0000002", "Out of range", 11},
+        {" -0.0000002", "Out of range", 10},
         {"101", "Out of range", 3},
+        // Texts of number characters that are not one number, and the empty
+        // field: they used to be written as the number at their start, or as 0.
+        {"1.2.3", "Not a number", 5},
+        {"5 5", "Not a number", 3},
+        {" 1 000 ", "Not a number", 5},
+        {"5-", "Not a number", 2},
+        {"+-5", "Not a number", 3},
+        {".", "Not a number", 1},
+        {"", "Not a number", 0},
+        {"   ", "Not a number", 0},
     };
     int result = Enter(0, 100, [&](DialogDriver& d) {
         HWND dialog = WaitForNumericDialog(d, v);
@@ -120,10 +136,9 @@ TEST_P(NumericEntry, AcceptedEntriesAreWrittenAsAtofReadsThem) {
         {" 42 ", 0, 100, 42},
         {"-0.0000001", 0, 100, -0.0000001},
         {"100.0000001", 0, 100, 100.0000001},
-        {"1.2.3", 0, 100, 1.2},
-        {"5 5", 0, 100, 5},
-        {"+-5", -1, 1, 0},
-        {"   ", -1, 1, 0},
+        {"+7", 0, 100, 7},
+        {"\t.5 ", -1, 1, 0.5},
+        {"-12.", -20, 0, -12},
         {"0", 0, 100, 0},
     };
     for (const AcceptedEntry& c : cases) {
@@ -135,6 +150,47 @@ TEST_P(NumericEntry, AcceptedEntriesAreWrittenAsAtofReadsThem) {
         });
         EXPECT_EQ(result, 1);
         EXPECT_EQ(TagLink::Real("Level"), c.written);
+    }
+}
+
+// Types on the keyboard into the field, replacing what is selected.
+void Type(HWND edit, const std::string& text) {
+    for (char c : text)
+        ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+}
+
+struct TypedCase {
+    const char* refused;   // typed over the pre-filled value
+    const char* corrected; // typed over the selection that the message leaves
+    double written;
+};
+
+TEST_P(NumericEntry, TypedTextsThatAreNotOneNumberAreRefusedUntilCorrected) {
+    const NumericVariant& v = GetParam();
+    const TypedCase cases[] = {
+        {"1 000", "1000", 1000},
+        {"1.2.3", "1.23", 1.23},
+        {"5-", "-5", -5},
+        {"+-5", "+5", 5},
+    };
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.refused);
+        int result = Enter(-10, 10000, [&](DialogDriver& d) {
+            HWND dialog = WaitForNumericDialog(d, v);
+            HWND entry = ::GetDlgItem(dialog, v.entry);
+            Type(entry, c.refused);
+            EXPECT_EQ(DialogDriver::Text(dialog, v.entry), c.refused);
+            EXPECT_EQ(OkAndReadMessage(d, dialog), "Not a number");
+            EXPECT_EQ(Selection(entry),
+                      std::make_pair(0, static_cast<int>(std::strlen(c.refused))));
+            Type(entry, c.corrected);
+            DialogDriver::PressKey(entry, VK_RETURN);
+        });
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(TagLink::Real("Level"), c.written);
+        EXPECT_EQ(TagLink::Calls(), kWritten);
+        TagLink::Reset();
+        TagLink::AddTag("Level", 1, 12.0);
     }
 }
 

@@ -206,4 +206,47 @@ TEST(ParseNumber, StopsAtTheGivenLength) {
               4);
 }
 
+struct DecimalCase {
+    std::string text;
+    bool decimal;
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class DecimalNumberTable : public testing::TestWithParam<DecimalCase> {};
+
+TEST_P(DecimalNumberTable, OneSignDigitsAndAtMostOnePoint) {
+    const DecimalCase& c = GetParam();
+    EXPECT_EQ(IsDecimalNumber(c.text.data(), c.text.size()), c.decimal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DecimalNumberTable,
+    testing::Values(
+        DecimalCase{"0", true}, DecimalCase{"42", true}, DecimalCase{"+7", true},
+        DecimalCase{"-5", true}, DecimalCase{"12.5", true}, DecimalCase{".5", true},
+        DecimalCase{"5.", true}, DecimalCase{"-.25", true}, DecimalCase{"+0.0", true},
+        DecimalCase{"-0", true}, DecimalCase{"007", true},
+        DecimalCase{std::string(10000, '9') + "." + std::string(10000, '1'), true},
+        // At least one digit.
+        DecimalCase{"", false}, DecimalCase{"+", false}, DecimalCase{"-", false},
+        DecimalCase{".", false}, DecimalCase{"-.", false}, DecimalCase{"+.", false},
+        // One sign, in front; one point.
+        DecimalCase{"+-5", false}, DecimalCase{"--5", false}, DecimalCase{"5-", false},
+        DecimalCase{"3-12", false}, DecimalCase{"1+1", false}, DecimalCase{"1.2.3", false},
+        DecimalCase{"5..", false}, DecimalCase{"..5", false},
+        // No white space anywhere: the caller trims the ends.
+        DecimalCase{"5 5", false}, DecimalCase{"1 000", false}, DecimalCase{"- 5", false},
+        DecimalCase{" 5", false}, DecimalCase{"5 ", false}, DecimalCase{"\t5", false},
+        DecimalCase{std::string("4\0"
+                                "5",
+                                3),
+                    false},
+        // Nothing else that strtod would read, nor other characters.
+        DecimalCase{"1e3", false}, DecimalCase{"1E3", false}, DecimalCase{"0x10", false},
+        DecimalCase{"inf", false}, DecimalCase{"-nan", false}, DecimalCase{"1,5", false},
+        DecimalCase{"12a", false}, DecimalCase{"\xb2", false}, DecimalCase{"5\xa0", false}));
+
 } // namespace

@@ -44,24 +44,31 @@ const EntryVerdict kRange = EntryVerdict::kRangeMessage;
 INSTANTIATE_TEST_SUITE_P(
     Entries, NumericEntryTable,
     testing::Values(
-        // Nothing typed reads as 0.
-        EntryCase{"", -10, 10, kOk, "", 0}, EntryCase{"   ", -10, 10, kOk, "", 0},
-        EntryCase{"", 1, 10, kRange, "", 0},
+        // Nothing typed is no number: it used to be accepted and written as 0.
+        EntryCase{"", -10, 10, kFormat, "", 0}, EntryCase{"   ", -10, 10, kFormat, "", 0},
+        EntryCase{"", 1, 10, kFormat, "", 0},
         // A leading minus whose value is zero.
         EntryCase{"-", -10, 10, kFormat, "-", 0}, EntryCase{"-0", -10, 10, kFormat, "-0", 0},
         EntryCase{"-0.0", -10, 10, kFormat, "-0.0", 0},
-        EntryCase{"--5", -10, 10, kFormat, "--5", 0}, EntryCase{"- 5", -10, 10, kFormat, "- 5", 0},
-        EntryCase{"-5", -10, 10, kOk, "-5", -5},
+        EntryCase{"-.0", -10, 10, kFormat, "-.0", 0}, EntryCase{"--5", -10, 10, kFormat, "--5", 0},
+        EntryCase{"- 5", -10, 10, kFormat, "- 5", 0}, EntryCase{"-5", -10, 10, kOk, "-5", -5},
+        EntryCase{"+0", -10, 10, kOk, "+0", 0},
         // The tolerance of 2^-23 at both limits; a limit itself is inside.
         EntryCase{"-0.0000001", 0, 100, kOk, "-0.0000001", -0.0000001},
         EntryCase{"-0.0000002", 0, 100, kRange, "-0.0000002", -0.0000002},
         EntryCase{"100.0000001", 0, 100, kOk, "100.0000001", 100.0000001},
         EntryCase{"100.0000002", 0, 100, kRange, "100.0000002", 100.0000002},
         EntryCase{"0", 0, 100, kOk, "0", 0}, EntryCase{"100", 0, 100, kOk, "100", 100},
-        // Order and number of the allowed characters are not tested.
-        EntryCase{"1.2.3", 0, 100, kOk, "1.2.3", 1.2}, EntryCase{"5-", 0, 100, kOk, "5-", 5},
-        EntryCase{"+-5", -10, 10, kOk, "+-5", 0}, EntryCase{"5 5", 0, 100, kOk, "5 5", 5},
-        EntryCase{"3-12", 0, 100, kOk, "3-12", 3}, EntryCase{"+7", 0, 100, kOk, "+7", 7},
+        EntryCase{"+7", 0, 100, kOk, "+7", 7}, EntryCase{".5", 0, 100, kOk, ".5", 0.5},
+        EntryCase{"5.", 0, 100, kOk, "5.", 5},
+        // Texts of the number characters that are not one number: they used to
+        // pass and be written as the number at their start.
+        EntryCase{"1.2.3", 0, 100, kFormat, "1.2.3", 1.2},
+        EntryCase{"5-", 0, 100, kFormat, "5-", 5}, EntryCase{"+-5", -10, 10, kFormat, "+-5", 0},
+        EntryCase{"5 5", 0, 100, kFormat, "5 5", 5},
+        EntryCase{"1 000", 0, 10000, kFormat, "1 000", 1},
+        EntryCase{"3-12", 0, 100, kFormat, "3-12", 3}, EntryCase{".", 0, 100, kFormat, ".", 0},
+        EntryCase{"+", 0, 100, kFormat, "+", 0},
         // Any other character.
         EntryCase{"12a", 0, 100, kFormat, "12a", 12},
         EntryCase{"1e3", 0, 10000, kFormat, "1e3", 1000},
@@ -86,9 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{std::string(255, '0'), 0, 100, kOk, std::string(255, '0'), 0},
         EntryCase{std::string(256, '0'), 0, 100, kFormat, std::string(256, '0'), 0}));
 
+// An empty entry is no number, so it is refused like any other (it used to be
+// accepted as 0).
 TEST(NumericEntryRules, NullEntryReadsAsEmpty) {
     EntryCheck check = CheckNumericEntry(nullptr, -1, 1);
-    EXPECT_EQ(check.verdict, EntryVerdict::kAccepted);
+    EXPECT_EQ(check.verdict, EntryVerdict::kFormatMessage);
     EXPECT_EQ(check.text.length, 0u);
 }
 
