@@ -69,7 +69,22 @@ void CopyText(const std::string& text, char* buffer, int size) {
 
 } // namespace
 
+// Frees the emergency pool for exceptions that the C++ runtime linked into us
+// keeps from its start; it never frees it itself.
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}
+
 extern "C" {
+
+// A host may load and free us as often as it loads and frees Tolvar.dll: the
+// runtime's pool (19 KB) goes with each free. At the process's end there is
+// nothing to give back.
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID processEnds) {
+    if (reason == DLL_PROCESS_DETACH && !processEnds)
+        __gnu_cxx::__freeres();
+    return TRUE;
+}
 
 TagSession WINAPI OpenTagSession(DWORD reserved1, DWORD reserved2) {
     Store& s = TheStore();
