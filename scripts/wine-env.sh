@@ -8,24 +8,46 @@ export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# start_own_xvfb FIRST LAST: an Xvfb of our own on the first free display
+# number from FIRST to LAST, named by DISPLAY. Two callers may try one number
+# at once: the X server's lock file tells whose it became.
+start_own_xvfb() {
+    local n lock
+    for n in $(seq "$1" "$2"); do
+        lock="/tmp/.X$n-lock"
+        [ -e "$lock" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 50); do
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            if [ -e "/tmp/.X11-unix/X$n" ] && [ "$(tr -d ' \n' <"$lock" 2>/dev/null)" = "$XVFB_PID" ]; then
+                export DISPLAY=":$n"
+                return
+            fi
+            sleep 0.1
+        done
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    done
+    echo "could not start Xvfb on a display from :$1 to :$2" >&2
+    exit 1
+}
+
+# allowed_cpus: the CPUs this process may run on, one a line.
+allowed_cpus() {
+    local part
+    for part in $(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status | tr ',' ' '); do
+        seq "${part%-*}" "${part#*-}"
+    done
+}
+
+# start_xvfb: the caller's display, or an Xvfb when there is none (or
+# TOLVAR_FORCE_XVFB is set).
 start_xvfb() {
     if [ -n "${DISPLAY:-}" ] && [ -z "${TOLVAR_FORCE_XVFB:-}" ]; then
         return
     fi
-    local n
-    for n in $(seq 90 120); do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-            Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-            XVFB_PID=$!
-            export DISPLAY=":$n"
-            for _ in $(seq 50); do
-                [ -e "/tmp/.X11-unix/X$n" ] && return
-                sleep 0.1
-            done
-        fi
-    done
-    echo "could not start Xvfb" >&2
-    exit 1
+    start_own_xvfb 90 120
 }
 
 stop_wine() {
@@ -33,24 +55,51 @@ stop_wine() {
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
 }
 
-prepare_prefix() {
-    if [ ! -f "$WINEPREFIX/.tolvar-ready" ]; then
-        mkdir -p "$WINEPREFIX"
-        wineboot -i >/dev/null 2>&1
-        wineserver -w
-        # No window manager on Xvfb: do not wait for one; a crash opens no dialog.
-        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-        wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-        wineserver -w
-        touch "$WINEPREFIX/.tolvar-ready"
-    fi
+# make_prefix: sets up the prefix WINEPREFIX for our programs once
+# (wineboot takes about 9 s); its ready mark names the Wine that made it.
+make_prefix() {
+    local wine_version
+    wine_version="$(wine --version)"
+    [ "$(cat "$WINEPREFIX/.tolvar-ready" 2>/dev/null)" = "$wine_version" ] && return
+    mkdir -p "$WINEPREFIX"
+    wineboot -i >/dev/null 2>&1
+    wineserver -w
+    # No window manager on Xvfb: do not wait for one; a crash opens no dialog.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     # Debian's Wine looks for its own fonts under "<data dir>\../fonts", a path
     # it cannot open: without Marlett in the prefix, caption buttons show letters.
     if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
-        cp -n /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+        cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     fi
-    wineserver -p >/dev/null 2>&1 || true
-    # Start Wine's own services now, detached from our output: services started
-    # by a test would inherit its output pipe and keep ctest waiting for ever.
+    wineserver -w
+    echo "$wine_version" >"$WINEPREFIX/.tolvar-ready"
+}
+
+# start_wineserver: a server for WINEPREFIX that outlives each program, with
+# Wine's own services started now, detached from our output: services started
+# by a program would inherit its output pipe and keep ctest waiting for ever.
+start_wineserver() {
+    wineserver -p"${1:-}" >/dev/null 2>&1 || true
     wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+prepare_prefix() {
+    make_prefix
+    start_wineserver
+}
+
+# copy_prefix FROM TO: a prefix for one test, copied from a made one in a
+# tenth of a second. Wine only reads its DLL folders (1.2 of its 1.3 GB):
+# those are hard links; the rest (about 30 MB: the registry, win.ini, the
+# user's folders), which programs write, is copied.
+copy_prefix() {
+    local windows=./drive_c/windows folder
+    rm -rf "$2"
+    mkdir -p "$2"
+    tar -C "$1" --exclude="$windows/system32" --exclude="$windows/syswow64" \
+        --exclude="$windows/winsxs" -cf - . | tar -C "$2" -xf -
+    for folder in system32 syswow64 winsxs; do
+        cp -al "$1/$windows/$folder" "$2/$windows/"
+    done
 }
