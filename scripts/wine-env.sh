@@ -61,6 +61,8 @@ make_prefix() {
     local wine_version
     wine_version="$(wine --version)"
     [ "$(cat "$WINEPREFIX/.tolvar-ready" 2>/dev/null)" = "$wine_version" ] && return
+    # A server that runs on from before would keep the waits below waiting.
+    wineserver -k >/dev/null 2>&1 || true
     mkdir -p "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1
     wineserver -w
@@ -76,7 +78,8 @@ make_prefix() {
     echo "$wine_version" >"$WINEPREFIX/.tolvar-ready"
 }
 
-# start_wineserver: a server for WINEPREFIX that outlives each program, with
+# start_wineserver [SECONDS]: a server for WINEPREFIX that outlives each
+# program (by SECONDS after the last; for ever when not given), with
 # Wine's own services started now, detached from our output: services started
 # by a program would inherit its output pipe and keep ctest waiting for ever.
 start_wineserver() {
