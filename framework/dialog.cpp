@@ -69,8 +69,12 @@ INT_PTR CDialog::DoModal() {
     INT_PTR result;
     {
         ModalScope scope(this);
-        result = ::DialogBoxParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_templateId), parent,
-                                   &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+        LPARAM self = reinterpret_cast<LPARAM>(this);
+        result = m_pCreationTemplate
+                     ? ::DialogBoxIndirectParamW(AfxGetResourceHandle(), m_pCreationTemplate,
+                                                 parent, &CDialog::DialogProc, self)
+                     : ::DialogBoxParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_templateId),
+                                         parent, &CDialog::DialogProc, self);
     }
     UnbindControls();
     m_hWnd = nullptr;

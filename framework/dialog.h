@@ -65,6 +65,7 @@ class CDialog : public CWnd {
     // The code page of the dialog's 8-bit texts; the system's ANSI code page
     // unless the dialog chose another.
     UINT TextCodePage() const { return m_nTextCodePage; }
+    UINT TemplateId() const { return m_templateId; }
     // The help context of the dialog's template: the framework's base for
     // dialog resources plus the template number.
     DWORD HelpContext() const { return 0x20000 + m_templateId; }
@@ -82,6 +83,11 @@ class CDialog : public CWnd {
     virtual void OnCancel();
 
     void SetTextCodePage(UINT codePage) { m_nTextCodePage = codePage; }
+    // DoModal makes the window from this template in place of the resource
+    // (null: the resource again). It must outlive DoModal.
+    void SetCreationTemplate(const DLGTEMPLATE* dialogTemplate) {
+        m_pCreationTemplate = dialogTemplate;
+    }
 
   private:
     friend class CDataExchange;
@@ -94,6 +100,7 @@ class CDialog : public CWnd {
     void UnbindControls();
 
     UINT m_templateId;
+    const DLGTEMPLATE* m_pCreationTemplate = nullptr;
     CWnd* m_pParent;
     CWnd* m_pFirstBound = nullptr; // objects bound to controls of this window
     UINT m_nTextCodePage = CP_ACP;

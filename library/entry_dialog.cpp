@@ -1,16 +1,30 @@
 #include "entry_dialog.h"
 
-void CEntryFontDialog::OnSetFont(CFont*) {
-    // Made again in the size the dialog was fitted to, not as read.
-    DialogSettings settings =
-        CreateEntryFont(m_entryFont, m_call.screen, m_bFitted ? &m_fittedFont : nullptr);
-    // The texts are read as the first reading says, which comes before the
-    // controls get their texts, however the file changes later.
-    if (!m_bSettingsSettled) {
-        m_settings = settings;
-        SetTextCodePage(settings.codePage);
-        m_bSettingsSettled = true;
+INT_PTR CEntryFontDialog::DoModal() {
+    if (!HasFailed()) {
+        // The texts are read as the first reading says, however the file
+        // changes later.
+        m_settings = CreateEntryFont(m_entryFont, m_call.screen, nullptr);
+        SetTextCodePage(m_settings.codePage);
+        m_bFirstFontPending = true;
+        if (m_settings.direction.rightToLeft) {
+            if (m_directedTemplate.Make(TemplateId(), m_settings.direction, *this))
+                SetCreationTemplate(m_directedTemplate.Get());
+            else
+                Fail();
+        }
     }
+    return CDialog::DoModal();
+}
+
+void CEntryFontDialog::OnSetFont(CFont*) {
+    // The dialog manager's font, before the controls are made, gets the font
+    // of the first reading. Later ones are made again in the size the dialog
+    // was fitted to, not as read.
+    if (m_bFirstFontPending)
+        m_bFirstFontPending = false;
+    else
+        CreateEntryFont(m_entryFont, m_call.screen, m_bFitted ? &m_fittedFont : nullptr);
     CDialog::OnSetFont(&m_entryFont);
 }
 

@@ -1,6 +1,6 @@
 // What every dialog of the library shares: its entry font, built anew from
-// the settings file each time the dialog window receives a font, and the
-// entry call it belongs to.
+// the settings file each time the dialog window receives a font, the
+// direction of its texts, and the entry call it belongs to.
 #pragma once
 
 #include <initializer_list>
@@ -8,18 +8,25 @@
 #include "bitmap_button.h"
 #include "core/scaling.h"
 #include "dialog.h"
+#include "directed_template.h"
 #include "entry_call.h"
 #include "entry_font.h"
 #include "font.h"
 
-class CEntryFontDialog : public CDialog {
+class CEntryFontDialog : public CDialog, protected ControlRoles {
+  public:
+    // The first reading of the settings comes before the window is made: it
+    // settles the code page and the direction of the texts, and right-to-left
+    // texts need a template restyled for them.
+    INT_PTR DoModal() override;
+
   protected:
     // The dialog lives within the call.
     CEntryFontDialog(UINT templateId, const EntryCall& call, CWnd* parent)
         : CDialog(templateId, parent), m_call(call) {}
 
     // The set-font hook: the entry font takes the place of the font received.
-    // The first one also settles what the settings say of the dialog's texts.
+    // The first one is that of the first reading; each later one is made anew.
     void OnSetFont(CFont* font) override;
     // Rescales all the dialog's controls to the entry font, the bitmap buttons
     // as large as their images, and returns the window rectangle that the
@@ -35,8 +42,9 @@ class CEntryFontDialog : public CDialog {
 
   private:
     const EntryCall& m_call;
-    DialogSettings m_settings{CP_ACP, false, {}};
-    bool m_bSettingsSettled = false;
+    DialogSettings m_settings{CP_ACP, false, {}, {false, false}};
+    bool m_bFirstFontPending = false;
+    CDirectedTemplate m_directedTemplate;
     // The smaller entry font that keeps the dialog on the screen, once chosen.
     LOGFONTA m_fittedFont{};
     bool m_bFitted = false;

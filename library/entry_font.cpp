@@ -20,9 +20,12 @@ DialogSettings CreateEntryFont(CFont& font, const ScreenMetrics& screen, const L
     entry.lfHeight = PointFontHeight(EntryFontTenths(entry.lfHeight), screen.dotsPerInch);
     entry.lfWidth = EntryFontWidth(entry.lfWidth);
     MakeEntryFont(font, fitted ? *fitted : entry, screen);
-    if (!fromFile)
-        return {CP_ACP, false, entry};
-    return {EntryCodePage(settings.codePage, settings.font.lfCharSet), settings.fitToScreen, entry};
+    // Settings that cannot be read name no code page and no direction, and
+    // fit nothing: the panel's code page decides.
+    UINT codePage = fromFile ? EntryCodePage(settings.codePage, settings.font.lfCharSet) : CP_ACP;
+    return {codePage, fromFile && settings.fitToScreen, entry,
+            DecideTextDirection(settings.rightToLeft, settings.mirrorLayout,
+                                codePage == CP_ACP ? ::GetACP() : codePage)};
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "bitmap_button.h"
 #include "core/scaling.h"
+#include "core/text_direction.h"
 #include "font.h"
 #include "screen_metrics.h"
 #include "wnd.h"
@@ -18,6 +19,9 @@ struct DialogSettings {
     // The entry font asked for, in pixels of the screen, whether or not it
     // could be made.
     LOGFONTA font;
+    // Which way they read, by the settings and that code page, and whether
+    // the dialog is laid out from the right.
+    TextDirection direction;
 };
 
 // Builds font anew from the settings file: the stored height times 8 and width

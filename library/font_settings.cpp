@@ -63,10 +63,18 @@ bool ReadFontKeys(const char* path, EntrySettings& settings) {
         return false;
     }
     // Optional: the code page of the script's texts, for those in UTF-8 or in
-    // a code page that no character set names.
+    // a code page that no character set names; which way they read; whether
+    // the dialogs are laid out from the right.
+    auto readSetting = [path](const char* key, char(&value)[16]) {
+        ::GetPrivateProfileStringA(ini::kSection, key, "", value, sizeof value, path);
+    };
     char setting[16] = "";
-    ::GetPrivateProfileStringA(ini::kSection, ini::kCodePageKey, "", setting, sizeof setting, path);
+    readSetting(ini::kCodePageKey, setting);
     settings.codePage = CodePageSetting(setting);
+    readSetting(ini::kRightToLeftKey, setting);
+    settings.rightToLeft = ReadRightToLeftSetting(setting);
+    readSetting(ini::kMirrorLayoutKey, setting);
+    settings.mirrorLayout = ReadMirrorLayoutSetting(setting);
     // Optional: dialogs made smaller and moved to stay on a small screen.
     char fit[64] = "";
     ::GetPrivateProfileStringA(ini::kSection, ini::kFitToScreenKey, "", fit, sizeof fit, path);

@@ -3,11 +3,15 @@
 
 #include <windows.h>
 
+#include "core/text_direction.h"
+
 // What TOLVAR.INI holds for the library's dialogs.
 struct EntrySettings {
     LOGFONTA font;
     unsigned codePage; // the CodePage key; 0 when there is none
     bool fitToScreen;  // the FitToScreen key
+    RightToLeftSetting rightToLeft;
+    bool mirrorLayout;
 };
 
 // Fills the whole of settings from TOLVAR.INI in the directory that win.ini

@@ -41,6 +41,13 @@ const MessageMap* CKeypadEntryDlg::GetMessageMap() const {
     return &map;
 }
 
+// The digits, the point and the minus sign; backspace stands beside them.
+ControlRole CKeypadEntryDlg::RoleOf(int controlId) const {
+    if (controlId >= IDC_KEY_DIGIT_0 && controlId <= IDC_KEY_MINUS)
+        return ControlRole::kKeypadKey;
+    return CNumericEntryBase::RoleOf(controlId);
+}
+
 // A key takes the focus from the entry field, whose selection stays; each key
 // acts on that selection and hands the focus back.
 template <int Digit> void CKeypadEntryDlg::OnDigitKey() {

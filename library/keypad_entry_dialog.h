@@ -10,6 +10,7 @@ class CKeypadEntryDlg : public CNumericEntryBase {
 
   protected:
     const MessageMap* GetMessageMap() const override;
+    ControlRole RoleOf(int controlId) const override;
 
   private:
     template <int Digit> void OnDigitKey();

@@ -32,6 +32,10 @@ BOOL CMessageDlg::OnInitDialog() {
     return TRUE;
 }
 
+ControlRole CMessageDlg::RoleOf(int controlId) const {
+    return controlId == IDC_MESSAGE_TEXT ? ControlRole::kScriptText : ControlRole::kOther;
+}
+
 // The dialog manager hands the focus back to OK: the text never keeps a caret.
 void CMessageDlg::OnSetFocusMessage() {
     Send(WM_SETFOCUS, 0, 0);

@@ -15,6 +15,7 @@ class CMessageDlg : public CEntryFontDialog {
     const MessageMap* GetMessageMap() const override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    ControlRole RoleOf(int controlId) const override;
 
   private:
     void OnSetFocusMessage();

@@ -119,6 +119,17 @@ void CNumericEntryBase::OnCancel() {
     CDialog::OnCancel();
 }
 
+ControlRole CNumericEntryBase::RoleOf(int controlId) const {
+    const NumericEntryControls& c = m_controls;
+    for (int text : {c.prompt, c.curLabel, c.minLabel, c.maxLabel, c.newLabel})
+        if (controlId == text)
+            return ControlRole::kScriptText;
+    for (int number : {c.curValue, c.minValue, c.maxValue, c.entry})
+        if (controlId == number)
+            return ControlRole::kNumber;
+    return ControlRole::kOther;
+}
+
 void CNumericEntryBase::OnSetFocusReadOnly() {
     m_editEntry.SetFocus();
 }

@@ -36,6 +36,7 @@ class CNumericEntryBase : public CEntryFontDialog {
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    ControlRole RoleOf(int controlId) const override;
 
     // Every read-only field hands the focus to the entry field: the message
     // map rows of a dialog D whose controls are these.

@@ -66,6 +66,12 @@ void CStringEntryDlg::OnCancel() {
     CDialog::OnCancel();
 }
 
+ControlRole CStringEntryDlg::RoleOf(int controlId) const {
+    return controlId == IDC_STRING_PROMPT || controlId == IDC_STRING_ENTRY
+               ? ControlRole::kScriptText
+               : ControlRole::kOther;
+}
+
 void CStringEntryDlg::OnChangeEntry() {
     ::InvalidateRgn(m_editEntry.m_hWnd, nullptr, TRUE);
 }

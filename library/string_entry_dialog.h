@@ -17,6 +17,7 @@ class CStringEntryDlg : public CEntryFontDialog {
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    ControlRole RoleOf(int controlId) const override;
 
   private:
     void OnChangeEntry();

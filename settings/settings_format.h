@@ -36,6 +36,11 @@ inline constexpr char kCodePageKey[] = "CodePage";
 // Optional in the same way: a number other than 0 keeps the library's dialogs
 // on the screen; 0, no number or no key leaves them as they are.
 inline constexpr char kFitToScreenKey[] = "FitToScreen";
+// Optional and left in place likewise: whether the texts read from the right
+// (1 on, 0 off, else by their code page) and whether the dialogs of such
+// texts are laid out from the right (1).
+inline constexpr char kRightToLeftKey[] = "RightToLeft";
+inline constexpr char kMirrorLayoutKey[] = "MirrorLayout";
 
 // The thirteen integer fields of the font, in the order they are written and
 // read: signed 32-bit fields, then bytes written as 0 to 255 and read as the

@@ -1,0 +1,16 @@
+// Where the controls of a dialog template lie in its bytes, so that a copy can
+// be restyled before the dialog manager makes the dialog from it.
+#pragma once
+
+#include <cstddef>
+
+// The template's fixed header: style, then extended style, each 32 bits.
+constexpr size_t kTemplateExStyleOffset = 4;
+// An item's fixed part: style, extended style, x, y, cx, cy, id.
+constexpr size_t kTemplateItemFixedBytes = 18;
+
+// Fills offsets with the offset of each item's fixed part in a template of
+// the DIALOG form (not the extended one), in template order, and returns how
+// many there are. 0 when the template is of the extended form, when its bytes
+// end before its last item does, or when it has more items than capacity.
+size_t FindTemplateItems(const unsigned char* bytes, size_t size, size_t* offsets, size_t capacity);
