@@ -213,8 +213,13 @@ class RightToLeft : public testing::Test {
     void SetUp() override {
         // A case that cannot run where it is fails rather than skips.
         ASSERT_EQ(::GetACP(), 1252u) << "these cases need a panel of code page 1252";
+    }
+
+    // The tags of one call: a real of 5 and a message tag holding text.
+    static void FreshTags(const char* text) {
         TagLink::Reset();
         TagLink::AddTag("Level", 1, 5.0);
+        TagLink::AddTag("Note", 4, 0, text);
     }
 
     static void UseScript(const AppDirectory& app, const Script& s, const char* mirror = "") {
@@ -233,7 +238,7 @@ class RightToLeft : public testing::Test {
     // goes into the field and OK is pressed. Returns the result.
     static int EnterText(const char* prompt, const std::wstring& typed,
                          const std::function<void(HWND dialog)>& look) {
-        TagLink::AddTag("Note", 4, 0, prompt);
+        FreshTags(prompt);
         return RunWhileDriving([&] { return Tolvar().AlphaEntryNoKey("Note", prompt); },
                                [&](DialogDriver& d) {
                                    HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
@@ -248,6 +253,7 @@ class RightToLeft : public testing::Test {
     static int RefuseOnce(const Script& s, const NumericDialog& numeric,
                           const std::function<void(HWND dialog)>& lookAtDialog,
                           const std::function<void(HWND box)>& lookAtMessage) {
+        FreshTags("");
         return RunWhileDriving([&] { return numeric.run(s); },
                                [&](DialogDriver& d) {
                                    HWND dialog = d.WaitForDialog(nullptr, numeric.controls->entry);
@@ -461,6 +467,117 @@ TEST_F(RightToLeft, MirroredDialogsPutLabelsRightOfTheirFieldsAndKeepTheKeypad) 
         // OK, left of Cancel in the template, stands to its right.
         EXPECT_GE(ScreenRect(dialog, IDOK).left, ScreenRect(dialog, IDCANCEL).right);
     });
+}
+
+// Keys with other values: RightToLeft that is neither 1 nor 0 leaves it to
+// the code page, and MirrorLayout mirrors for 1 alone.
+TEST_F(RightToLeft, OtherKeyValuesFallBackToTheRule) {
+    Script hebrew = kHebrew, utf8 = kUtf8;
+    const struct {
+        Script script;
+        const char* rightToLeft;
+        const char* mirror;
+        bool readsFromTheRight;
+        bool mirrored;
+    } cases[] = {
+        {hebrew, "2", "yes", true, false}, {hebrew, "-1", "1", true, true},
+        {hebrew, "on", "01", true, false}, {utf8, "true", "1", false, false},
+        {utf8, "1", "2", true, false},     {utf8, "0", "1", false, false},
+    };
+    std::vector<ControlStyle> bare = BareStyles(IDD_STRING_ENTRY);
+    for (auto c : cases) {
+        SCOPED_TRACE(std::string(c.script.name) + " RightToLeft=" + c.rightToLeft +
+                     " MirrorLayout=" + c.mirror);
+        c.script.rightToLeft = c.rightToLeft;
+        AppDirectory app;
+        UseScript(app, c.script, c.mirror);
+        int result = EnterText(c.script.prompt, c.script.typedLetters, [&](HWND dialog) {
+            ExpectStyles(bare, dialog,
+                         c.readsFromTheRight ? kStringEntryDirected : DirectedControls{});
+            EXPECT_EQ(Mirrored(dialog), c.mirrored);
+            EXPECT_EQ(WideText(dialog, IDC_STRING_PROMPT), c.script.promptLetters);
+        });
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(TagLink::Text("Note"), c.script.typed);
+    }
+}
+
+// Texts of both directions, with numbers, and texts without letters show
+// whole in every field; what is typed reaches the tag whole up to the
+// 255 bytes of the value buffer and is refused beyond them.
+TEST_F(RightToLeft, MixedAndPunctuationTextsShowWholeAndTheByteBoundHolds) {
+    const struct {
+        const Script* script;
+        const char* text;
+        std::wstring letters;
+    } texts[] = {
+        {&kHebrew,
+         "\xE3\xE5\xE3\x20\x33\x20\x28\x4B\x65\x73\x73\x65\x6C\x29\x20\x32\x35\x2E\x35\x20\xB0\x43"
+         "\x3F\x20\xE0\xE9\xF9\xE5\xF8",
+         L"\u05D3\u05D5\u05D3 3 (Kessel) 25.5 \u00B0C? \u05D0\u05D9\u05E9\u05D5\u05E8"},
+        {&kArabic, "?!.:;-() 42", L"?!.:;-() 42"},
+        {&kUtf8, "\xE2\x80\x8F?\xE2\x80\x8E!", L"\u200F?\u200E!"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.script->name);
+        AppDirectory app;
+        UseScript(app, *t.script, "1");
+        for (const NumericDialog& numeric : kNumericDialogs) {
+            Script s = *t.script;
+            s.prompt = s.label = t.text;
+            RefuseOnce(
+                s, numeric,
+                [&](HWND dialog) {
+                    const NumericControls& c = *numeric.controls;
+                    for (int id : {c.prompt, c.curLabel, c.minLabel, c.maxLabel, c.newLabel})
+                        EXPECT_EQ(WideText(dialog, id), t.letters) << id;
+                },
+                [&](HWND box) { EXPECT_EQ(WideText(box, IDC_MESSAGE_TEXT), t.letters); });
+        }
+        EnterText(t.text, L"x", [&](HWND dialog) {
+            EXPECT_EQ(WideText(dialog, IDC_STRING_PROMPT), t.letters);
+            EXPECT_EQ(WideText(dialog, IDC_STRING_ENTRY), t.letters);
+        });
+    }
+
+    const struct {
+        const Script* script;
+        std::wstring tooLong;
+        std::wstring fits;
+        std::string written;
+    } bounds[] = {
+        {&kHebrew, std::wstring(256, L'\u05E9'), std::wstring(255, L'\u05E9'),
+         std::string(255, '\xF9')},
+        {&kUtf8, std::wstring(128, L'\u05E9'), std::wstring(127, L'\u05E9') + L"a",
+         [] {
+             std::string bytes;
+             for (int i = 0; i < 127; ++i)
+                 bytes += "\xD7\xA9";
+             return bytes + "a";
+         }()},
+    };
+    for (const auto& b : bounds) {
+        SCOPED_TRACE(b.script->name);
+        AppDirectory app;
+        UseScript(app, *b.script, "1");
+        FreshTags("old");
+        int result = RunWhileDriving(
+            [] { return Tolvar().AlphaEntryNoKey("Note", "?"); },
+            [&](DialogDriver& d) {
+                HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
+                SetWideText(dialog, IDC_STRING_ENTRY, b.tooLong);
+                DWORD_PTR ignored;
+                ::SendMessageTimeoutA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                                      reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)),
+                                      SMTO_NORMAL, 5000, &ignored);
+                EXPECT_TRUE(::IsWindowVisible(dialog)) << "an overlong text taken";
+                EXPECT_EQ(TagLink::Text("Note"), "old");
+                SetWideText(dialog, IDC_STRING_ENTRY, b.fits);
+                DialogDriver::Click(dialog, IDOK);
+            });
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(TagLink::Text("Note"), b.written);
+    }
 }
 
 } // namespace
