@@ -111,12 +111,15 @@ TEST_F(Varnel, PickedFontIsShownAndOkWritesAllFifteenKeysInOrder) {
     }
 }
 
-// The library's optional keys are not the tool's: they stay as they were.
+// The library's optional keys, of the texts' code page, direction and fit to
+// the screen and of the layout, are not the tool's: they stay as they were.
 TEST_F(Varnel, SavingAFontLeavesTheLibrarysOwnKeysInPlace) {
     AppDirectory app;
     app.SetSetting("FaceName", "DejaVu Sans");
     app.SetSetting("CodePage", "65001");
     app.SetSetting("FitToScreen", "1");
+    app.SetSetting("RightToLeft", "1");
+    app.SetSetting("MirrorLayout", "1");
     VarnelProcess varnel;
     HWND dialog = varnel.MainDialog();
     DialogDriver::Click(dialog, IDC_SELECT_FONT);
@@ -129,8 +132,10 @@ TEST_F(Varnel, SavingAFontLeavesTheLibrarysOwnKeysInPlace) {
     std::map<std::string, std::string> keys(lines.begin(), lines.end());
     EXPECT_EQ(keys["CodePage"], "65001");
     EXPECT_EQ(keys["FitToScreen"], "1");
+    EXPECT_EQ(keys["RightToLeft"], "1");
+    EXPECT_EQ(keys["MirrorLayout"], "1");
     EXPECT_EQ(keys["FontSetting"], "DejaVu Sans,10,0,0,0,0");
-    EXPECT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines.size(), 19u);
 }
 
 TEST_F(Varnel, CancelledPickerClearsTheFlagsAndOkStoresThemAsZeros) {
