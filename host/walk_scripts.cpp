@@ -19,6 +19,14 @@ const WalkScript kScripts[] = {
     {"japanese", "IPAGothic", SHIFTJIS_CHARSET, "ボイラー3の新しい設定値 (°C)",
      "現在値:", "最小値:", "最大値:", "新しい値:", "範囲外の値です!", "無効な数値です!",
      "レシピ名を変更:", "カレーライス", "親子丼", "ロット 7"},
+    // Texts that begin and end with letters: they look the same however the
+    // system orders the neutral characters at their ends.
+    {"hebrew", "DejaVu Sans", HEBREW_CHARSET, "ערך רצוי חדש לדוד", "נוכחי", "מינימום", "מקסימום",
+     "חדש", "ערך מחוץ לתחום", "מספר לא תקין", "שינוי שם מתכון", "חומוס", "שקשוקה", "אצווה שבע",
+     true},
+    {"arabic", "DejaVu Sans", ARABIC_CHARSET, "نقطة ضبط جديدة للغلاية", "الحالي", "الحد الأدنى",
+     "الحد الأقصى", "الجديد", "القيمة خارج النطاق", "رقم غير صالح", "تغيير اسم الوصفة", "كبسة",
+     "مقلوبة", "الدفعة السابعة"},
 };
 
 } // namespace

@@ -20,6 +20,8 @@ struct WalkScript {
     const char* recipe;    // the message tag's text before the entry
     const char* newRecipe; // what the operator types
     const char* batch;
+    // Laid out from the right (MirrorLayout=1); only for right-to-left scripts.
+    bool mirrorLayout = false;
 };
 
 // Null when there is no script of that name.

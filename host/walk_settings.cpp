@@ -33,6 +33,8 @@ void WriteEntryFont(const WalkSettings& settings, const WalkScript& script) {
     };
     for (const auto& key : keys)
         Write(file, "Tolvar", key.first, key.second);
+    ::WritePrivateProfileStringA("Tolvar", "MirrorLayout", script.mirrorLayout ? "1" : nullptr,
+                                 file.c_str());
 }
 
 void SetEntryFontKey(const WalkSettings& settings, const char* key, const char* value) {
