@@ -245,6 +245,9 @@ struct FaultCase {
     // With FitToScreen and a font too large for the screen, so that each
     // dialog tries smaller fonts until one fits.
     bool fitToScreen = false;
+    // Hebrew settings with a mirrored layout: the dialogs are made from
+    // copies of their templates.
+    bool mirroredHebrew = false;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -262,6 +265,10 @@ class FaultAlongCall : public testing::TestWithParam<FaultCase> {
         app.SetSetting("Weight", "400");
         if (GetParam().fitToScreen)
             app.SetSetting("FitToScreen", "1");
+        if (GetParam().mirroredHebrew) {
+            app.SetSetting("CharSet", "177");
+            app.SetSetting("MirrorLayout", "1");
+        }
     }
 
     AppDirectory app;
@@ -316,6 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FaultCase{"AllocationTextEntry", FaultPoint::kAllocation, &kTextEntry},
                     FaultCase{"AllocationKeypadEntry", FaultPoint::kAllocation, &kKeypadEntry},
                     FaultCase{"AllocationNumericEntry", FaultPoint::kAllocation, &kNumericEntry},
+                    FaultCase{"AllocationMirroredHebrewTextEntry", FaultPoint::kAllocation,
+                              &kTextEntry, false, true},
                     FaultCase{"BitmapTextEntry", FaultPoint::kBitmap, &kTextEntry},
                     // The keypad's images, then those of the message dialog.
                     FaultCase{"BitmapKeypadEntry", FaultPoint::kBitmap, &kKeypadEntry},
