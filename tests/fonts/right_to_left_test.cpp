@@ -580,4 +580,35 @@ TEST_F(RightToLeft, MixedAndPunctuationTextsShowWholeAndTheByteBoundHolds) {
     }
 }
 
+// On a panel of its own code page, Hebrew needs no character set: the
+// panel's code page decides, as it does which bytes the texts are. Runs in a
+// locale of code page 1255 (see the ctest entry).
+TEST(HebrewPanel, ThePanelsCodePageDecidesWithoutACharacterSet) {
+    ASSERT_EQ(::GetACP(), 1255u) << "this case needs a panel of code page 1255";
+    std::vector<ControlStyle> bare = BareStyles(IDD_STRING_ENTRY);
+    for (const char* rightToLeft : {"", "0"}) {
+        SCOPED_TRACE(std::string("RightToLeft=") + rightToLeft);
+        AppDirectory app;
+        app.SetSetting("FaceName", "DejaVu Sans");
+        app.SetSetting("Height", "-16");
+        app.SetSetting("CharSet", "0");
+        if (*rightToLeft)
+            app.SetSetting("RightToLeft", rightToLeft);
+        TagLink::Reset();
+        TagLink::AddTag("Note", 4, 0, kHebrew.prompt);
+        int result = RunWhileDriving(
+            [] { return Tolvar().AlphaEntryNoKey("Note", kHebrew.prompt); },
+            [&](DialogDriver& d) {
+                HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
+                ExpectStyles(bare, dialog,
+                             *rightToLeft ? DirectedControls{} : kStringEntryDirected);
+                EXPECT_EQ(WideText(dialog, IDC_STRING_PROMPT), kHebrew.promptLetters);
+                SetWideText(dialog, IDC_STRING_ENTRY, kHebrew.typedLetters);
+                DialogDriver::Click(dialog, IDOK);
+            });
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(TagLink::Text("Note"), kHebrew.typed);
+    }
+}
+
 } // namespace
