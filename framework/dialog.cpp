@@ -81,10 +81,10 @@ INT_PTR CDialog::DoModal() {
     return m_bFailed ? -1 : result;
 }
 
-BOOL CDialog::UpdateData(BOOL saveAndValidate) {
-    CDataExchange dx(this, saveAndValidate != FALSE);
+bool CDialog::UpdateData(bool saveAndValidate) {
+    CDataExchange dx(this, saveAndValidate);
     DoDataExchange(&dx);
-    return dx.m_bFailed ? FALSE : TRUE;
+    return !dx.m_bFailed;
 }
 
 void CDialog::EndDialog(int result) {
@@ -97,13 +97,13 @@ void CDialog::Fail() {
         ::EndDialog(m_hWnd, -1);
 }
 
-BOOL CDialog::OnInitDialog() {
-    UpdateData(FALSE);
-    return TRUE;
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
 }
 
 void CDialog::OnOK() {
-    if (!UpdateData(TRUE))
+    if (!UpdateData(true))
         return;
     EndDialog(IDOK);
 }
@@ -141,7 +141,7 @@ INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return FALSE; // the dialog manager records the font as well
     }
     case WM_INITDIALOG:
-        return OnInitDialog();
+        return OnInitDialog() ? TRUE : FALSE;
     case WM_COMMAND:
         return DispatchCommand(HIWORD(wParam), LOWORD(wParam));
     case WM_HELP:

@@ -54,9 +54,9 @@ class CDialog : public CWnd {
     // not be made or the dialog failed (see Fail). Without a parent the owner
     // is the dialog whose modal loop runs, if any.
     virtual INT_PTR DoModal();
-    // TRUE: controls to members; FALSE: members to controls. Returns FALSE
+    // true: controls to members; false: members to controls. Returns false
     // when a text could not be exchanged; its member then keeps its text.
-    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    bool UpdateData(bool saveAndValidate = true);
     void EndDialog(int result);
     // The dialog cannot go on (memory ran out, a resource is missing): it
     // ends, or never opens, and DoModal returns -1.
@@ -75,7 +75,7 @@ class CDialog : public CWnd {
   protected:
     virtual const MessageMap* GetMessageMap() const { return GetThisMessageMap(); }
     virtual void DoDataExchange(CDataExchange* dx) { (void)dx; }
-    virtual BOOL OnInitDialog();
+    virtual bool OnInitDialog();
     // Runs for every WM_SETFONT to the dialog window; the dialog manager still
     // records the font that the message carries.
     virtual void OnSetFont(CFont* font) { (void)font; }

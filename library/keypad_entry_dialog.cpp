@@ -64,7 +64,7 @@ void CKeypadEntryDlg::OnBackspaceKey() {
 // A text that the code page cannot hold is not read: the keys then act only
 // where the whole text is selected.
 void CKeypadEntryDlg::OnPointKey() {
-    bool taken = UpdateData(TRUE);
+    bool taken = UpdateData(true);
     if (HasFailed())
         return;
     // A second point is never inserted, except over the whole text.
@@ -74,7 +74,7 @@ void CKeypadEntryDlg::OnPointKey() {
 }
 
 void CKeypadEntryDlg::OnMinusKey() {
-    bool taken = UpdateData(TRUE);
+    bool taken = UpdateData(true);
     if (HasFailed())
         return;
     if (IsWholeTextSelected()) {
@@ -85,7 +85,7 @@ void CKeypadEntryDlg::OnMinusKey() {
             Fail();
             return;
         }
-        UpdateData(FALSE);
+        UpdateData(false);
     }
     m_editEntry.SetFocus();
 }

@@ -25,11 +25,11 @@ void CMessageDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_MESSAGE_TEXT, m_strMessage);
 }
 
-BOOL CMessageDlg::OnInitDialog() {
+bool CMessageDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_btnOK.BindToDlgItem(IDOK, this);
     PlaceMessageDialog(*this, FitToEntryFont({&m_btnOK}), Call(), Settings().fitToScreen);
-    return TRUE;
+    return true;
 }
 
 ControlRole CMessageDlg::RoleOf(int controlId) const {

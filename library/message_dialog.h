@@ -14,7 +14,7 @@ class CMessageDlg : public CEntryFontDialog {
   protected:
     const MessageMap* GetMessageMap() const override;
     void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
+    bool OnInitDialog() override;
     ControlRole RoleOf(int controlId) const override;
 
   private:

@@ -48,7 +48,7 @@ void CNumericEntryBase::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, c.entry, m_strEntry);
 }
 
-BOOL CNumericEntryBase::OnInitDialog() {
+bool CNumericEntryBase::OnInitDialog() {
     CDialog::OnInitDialog();
     m_btnOK.BindToDlgItem(IDOK, this);
     m_btnCancel.BindToDlgItem(IDCANCEL, this);
@@ -58,7 +58,7 @@ BOOL CNumericEntryBase::OnInitDialog() {
     ShowNumber(m_dLowLimit, m_editMinValue);
     ShowNumber(m_dHighLimit, m_editMaxValue);
     PlaceEntryDialog(*this, rect, Call(), Settings().fitToScreen);
-    return TRUE;
+    return true;
 }
 
 // Numbers are ASCII in every code page.
@@ -71,7 +71,7 @@ void CNumericEntryBase::ShowNumber(double value, const CEdit& field) {
 }
 
 void CNumericEntryBase::OnOK() {
-    bool taken = UpdateData(TRUE);
+    bool taken = UpdateData(true);
     if (HasFailed())
         return;
     // A character the code page cannot hold is no number: the format message,

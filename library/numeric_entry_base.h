@@ -33,7 +33,7 @@ class CNumericEntryBase : public CEntryFontDialog {
                       double value, const EntryCall& call, CWnd* parent);
 
     void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
+    bool OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
     ControlRole RoleOf(int controlId) const override;

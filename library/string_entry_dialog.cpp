@@ -32,7 +32,7 @@ void CStringEntryDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_STRING_PROMPT, m_strPrompt);
 }
 
-BOOL CStringEntryDlg::OnInitDialog() {
+bool CStringEntryDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // The accepted text travels in a 256-byte buffer: the field takes no more.
     m_editEntry.LimitText(kValueBufferChars);
@@ -40,7 +40,7 @@ BOOL CStringEntryDlg::OnInitDialog() {
     m_btnCancel.BindToDlgItem(IDCANCEL, this);
     PlaceEntryDialog(*this, FitToEntryFont({&m_btnOK, &m_btnCancel}), Call(),
                      Settings().fitToScreen);
-    return TRUE;
+    return true;
 }
 
 void CStringEntryDlg::OnOK() {
@@ -49,7 +49,7 @@ void CStringEntryDlg::OnOK() {
     // typed character may not exist in the code page. A cut or altered text
     // is not what the operator confirmed, so it is refused: a beep, the text
     // selected for retyping, and the dialog stays.
-    bool taken = UpdateData(TRUE);
+    bool taken = UpdateData(true);
     if (HasFailed())
         return;
     if (!taken || m_strEntry.GetLength() > kValueBufferChars) {

@@ -14,7 +14,7 @@ class CStringEntryDlg : public CEntryFontDialog {
   protected:
     const MessageMap* GetMessageMap() const override;
     void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
+    bool OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
     ControlRole RoleOf(int controlId) const override;

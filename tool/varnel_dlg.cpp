@@ -60,7 +60,7 @@ void CVarnelDlg::DoDataExchange(CDataExchange* dx) {
     DDX_CBString(dx, IDC_APP_LIST, m_strAppDir);
 }
 
-BOOL CVarnelDlg::OnInitDialog() {
+bool CVarnelDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
     // The resources' own UTF-16, so that the German text shows right whatever
@@ -89,7 +89,7 @@ BOOL CVarnelDlg::OnInitDialog() {
         ShowCurrentFont();
     else
         EmptyFontFields();
-    return TRUE;
+    return true;
 }
 
 bool CVarnelDlg::OnSysCommand(WPARAM command, LPARAM, INT_PTR& result) {
@@ -177,11 +177,11 @@ void CVarnelDlg::FillAppList() {
         if (!found && (!AddToAppList(current) || !SelectInAppList(current, found)))
             return;
     }
-    UpdateData(FALSE);
+    UpdateData(false);
 }
 
 int CVarnelDlg::ReadCurrentFont() {
-    UpdateData(TRUE);
+    UpdateData(true);
     // A settings path that does not fit reads like a missing file.
     char path[kPathBytes];
     bool fits = ini::PathInDirectory(m_strAppDir, ini::kFileName, path);
@@ -227,14 +227,14 @@ void CVarnelDlg::ShowCurrentFont() {
         Fail();
         return;
     }
-    UpdateData(FALSE);
+    UpdateData(false);
 }
 
 void CVarnelDlg::EmptyFontFields() {
     m_strFont.Empty();
     m_strSize.Empty();
     m_strStyle.Empty();
-    UpdateData(FALSE);
+    UpdateData(false);
 }
 
 void CVarnelDlg::OnSelchangeAppList() {
@@ -268,7 +268,7 @@ void CVarnelDlg::OnSelectFont() {
 }
 
 void CVarnelDlg::OnOK() {
-    UpdateData(TRUE);
+    UpdateData(true);
     if (m_strFont.IsEmpty() && m_strSize.IsEmpty() && m_strStyle.IsEmpty()) {
         ShowWarning("Select a font first!");
         return;
@@ -278,7 +278,7 @@ void CVarnelDlg::OnOK() {
 }
 
 int CVarnelDlg::WriteCurrentFont() {
-    UpdateData(TRUE);
+    UpdateData(true);
     char path[kPathBytes];
     if (!ini::PathInDirectory(m_strAppDir, ini::kFileName, path)) {
         ShowWarning("Path not found!");

@@ -18,7 +18,7 @@ class CVarnelDlg : public CDialog {
   protected:
     const MessageMap* GetMessageMap() const override;
     void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
+    bool OnInitDialog() override;
     void OnOK() override;
 
   private:
