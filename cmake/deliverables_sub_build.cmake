@@ -17,4 +17,6 @@ ExternalProject_Add(deliverables
     INSTALL_COMMAND ""
     BUILD_BYPRODUCTS ${TOLVAR_BIN_DIR}/Tolvar.dll ${TOLVAR_BIN_DIR}/Varnel.exe
                      ${TOLVAR_BIN_DIR}/TAGLINK.dll
-                     ${TOLVAR_FAULTS_DIR}/Tolvar.dll ${TOLVAR_FAULTS_DIR}/Varnel.exe)
+                     ${TOLVAR_FAULTS_DIR}/Tolvar.dll ${TOLVAR_FAULTS_DIR}/Varnel.exe
+                     ${TOLVAR_BIN_DIR}/preview/TolvarPreview.exe
+                     ${TOLVAR_BIN_DIR}/preview/TAGLINK.dll ${TOLVAR_BIN_DIR}/preview/Tolvar.dll)

@@ -3,3 +3,5 @@
 # takes its file name and install text from it.
 set(TOLVAR_VERSION 1.0.1.0)
 set(VARNEL_VERSION 1.1.0.1)
+# The preview and its tag store go with the library they show.
+set(PREVIEW_VERSION ${TOLVAR_VERSION})

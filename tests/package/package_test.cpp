@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "pe_image.h"
 
@@ -66,7 +67,43 @@ TEST_P(PackagedBinary, IsAPe32WithItsVersionAndSystemImportsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Zip, PackagedBinary,
                          testing::Values(Deliverable{"Tolvar.dll", "1.0.1.0"},
-                                         Deliverable{"Varnel.exe", "1.1.0.1"}));
+                                         Deliverable{"Varnel.exe", "1.1.0.1"},
+                                         Deliverable{"Preview\\TolvarPreview.exe", "1.0.1.0"},
+                                         Deliverable{"Preview\\TAGLINK.dll", "1.0.1.0"}));
+
+std::string Bytes(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST(PackagedPreview, ShowsTheProductsOwnLibrary) {
+    std::string product = Bytes("Tolvar.dll");
+    ASSERT_FALSE(product.empty());
+    EXPECT_TRUE(Bytes("Preview\\Tolvar.dll") == product);
+}
+
+TEST(PackagedPreview, LoadsTheLibraryItselfAndImportsNoTagAccess) {
+    for (const ImportedDll& dll : ReadImports("Preview\\TolvarPreview.exe"))
+        EXPECT_TRUE(Upper(dll.name) != "TOLVAR.DLL" && Upper(dll.name) != "TAGLINK.DLL")
+            << dll.name;
+}
+
+TEST(PackagedPreview, TagStoreExportsEveryOrdinalTheLibraryImports) {
+    std::vector<std::string> exported;
+    for (const ExportedFunction& f : ReadExports("Preview\\TAGLINK.dll"))
+        exported.push_back("#" + std::to_string(f.ordinal));
+    size_t imported = 0;
+    for (const ImportedDll& dll : ReadImports("Preview\\Tolvar.dll")) {
+        if (Upper(dll.name) != "TAGLINK.DLL")
+            continue;
+        for (const std::string& function : dll.functions) {
+            ++imported;
+            EXPECT_NE(std::find(exported.begin(), exported.end(), function), exported.end())
+                << function;
+        }
+    }
+    EXPECT_GT(imported, 0u);
+}
 
 TEST(PackagedTexts, InstallTextAndLicenceAreThere) {
     for (const char* name : {"INSTALL.txt", "LICENSE"}) {

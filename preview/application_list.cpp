@@ -1,0 +1,59 @@
+#include "application_list.h"
+
+#include <cstring>
+
+#include "code_page_text.h"
+#include "core/app_list.h"
+#include "core/directory_path.h"
+
+namespace {
+
+// A text that cannot be had in UTF-16 is left out.
+bool Decode(const char* directory, CWideText& text) {
+    return DecodeText(CP_ACP, directory, std::strlen(directory), text);
+}
+
+void Add(HWND combo, const char* directory) {
+    CWideText text;
+    if (Decode(directory, text))
+        ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.GetString()));
+}
+
+bool Select(HWND combo, const char* directory) {
+    CWideText text;
+    return Decode(directory, text) &&
+           ::SendMessageW(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                          reinterpret_cast<LPARAM>(text.GetString())) != CB_ERR;
+}
+
+} // namespace
+
+void ReadCurrentApplication(char (&directory)[kAppDirectoryBytes]) {
+    ::GetProfileStringA("Orvane", "ApplicationDirectory", "", directory, sizeof directory);
+}
+
+void FillApplicationList(HWND combo, const char* preselect) {
+    char install[kAppDirectoryBytes] = "";
+    ::GetProfileStringA("Orvane Install", "InstallDirectory", "", install, sizeof install);
+    char listFile[kPathBytes];
+    if (install[0] && PathInDirectory(install, "APPLIST.INI", listFile)) {
+        int count = AppListEntriesToRead(
+            static_cast<int>(::GetPrivateProfileIntA("Orvane", "AppCount", 0, listFile)));
+        for (int i = 0; i < count; ++i) {
+            char key[16], directory[kAppDirectoryBytes] = "";
+            AppListKey(i, key);
+            ::GetPrivateProfileStringA("Orvane", key, "", directory, sizeof directory, listFile);
+            if (directory[0])
+                Add(combo, directory);
+        }
+    }
+    char current[kAppDirectoryBytes] = "";
+    if (!preselect) {
+        ReadCurrentApplication(current);
+        preselect = current;
+    }
+    if (preselect[0] && !Select(combo, preselect)) {
+        Add(combo, preselect);
+        Select(combo, preselect);
+    }
+}

@@ -1,0 +1,72 @@
+#include "settings_file.h"
+
+#include <cstring>
+
+#include "core/entry_code_page.h"
+
+namespace {
+
+const char kSection[] = "Tolvar";
+const char kFileName[] = "\\TOLVAR.INI";
+
+} // namespace
+
+PreviewSettings ReadPreviewSettings(const char* directory) {
+    PreviewSettings settings{};
+    size_t length = std::strlen(directory);
+    if (length == 0) {
+        settings.state = SettingsState::kNoDirectory;
+        return settings;
+    }
+    if (length > kAppDirectoryChars) {
+        settings.state = SettingsState::kTooLong;
+        return settings;
+    }
+    DWORD attributes = ::GetFileAttributesA(directory);
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        settings.state = SettingsState::kNoFolder;
+        return settings;
+    }
+    // As the library builds it: the directory as stored, a backslash, the name.
+    char path[kAppDirectoryChars + sizeof kFileName];
+    std::strcpy(path, directory);
+    std::strcat(path, kFileName);
+    attributes = ::GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        settings.state = SettingsState::kNoFile;
+        return settings;
+    }
+    settings.height = static_cast<int>(::GetPrivateProfileIntA(kSection, "Height", 0, path));
+    settings.charSet =
+        static_cast<BYTE>(::GetPrivateProfileIntA(kSection, "CharSet", 0, path) & 0xFF);
+    ::GetPrivateProfileStringA(kSection, "FaceName", "", settings.faceName,
+                               sizeof settings.faceName, path);
+    ::GetPrivateProfileStringA(kSection, "CodePage", "", settings.codePageText,
+                               sizeof settings.codePageText, path);
+    settings.codePage = CodePageSetting(settings.codePageText);
+    settings.state = settings.faceName[0] ? SettingsState::kRead : SettingsState::kNoFaceName;
+    return settings;
+}
+
+const char* SettingsProblem(SettingsState state) {
+    switch (state) {
+    case SettingsState::kRead:
+        return nullptr;
+    case SettingsState::kNoDirectory:
+        return "no application: win.ini names no ApplicationDirectory";
+    case SettingsState::kTooLong:
+        return "the folder's path is longer than the 254 characters the library reads";
+    case SettingsState::kNoFolder:
+        return "no such folder";
+    case SettingsState::kNoFile:
+        return "no TOLVAR.INI in the folder: the operator sees the system font and a warning";
+    case SettingsState::kNoFaceName:
+        return "TOLVAR.INI names no FaceName: the operator sees the system font and a warning";
+    }
+    return nullptr;
+}
+
+bool CanShowDialogs(SettingsState state) {
+    return state == SettingsState::kRead || state == SettingsState::kNoFile ||
+           state == SettingsState::kNoFaceName;
+}

@@ -1,0 +1,156 @@
+#include "preview_process.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "preview/resource.h"
+
+namespace {
+
+// A report takes about a second; a preview that hangs is ended.
+const DWORD kReportTimeoutMs = 60000;
+
+std::string CommandLine(const std::string& program, const std::string& arguments) {
+    return "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+std::string PreviewProgram() {
+    char folder[MAX_PATH] = "";
+    ::GetCurrentDirectoryA(sizeof folder, folder);
+    return std::string(folder) + "\\TolvarPreview.exe";
+}
+
+std::string PreviewReport::Line(const std::string& start) const {
+    for (const std::string& line : lines)
+        if (line.compare(0, start.size(), start) == 0)
+            return line;
+    return "";
+}
+
+std::string PreviewReport::Size(const char* dialog) const {
+    std::istringstream words(Line(std::string(dialog) + " "));
+    std::string kind, size;
+    words >> kind >> size;
+    return size;
+}
+
+PreviewReport RunPreviewReport(const std::string& arguments, const std::string& program) {
+    PreviewReport report{STILL_ACTIVE, {}};
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    if (!::CreatePipe(&readEnd, &writeEnd, &inherit, 0)) {
+        ADD_FAILURE() << "no pipe";
+        return report;
+    }
+    ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = writeEnd;
+    startup.hStdError = writeEnd;
+    startup.hStdInput = nullptr;
+    PROCESS_INFORMATION process{};
+    std::string command = CommandLine(program, arguments);
+    bool started = ::CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, TRUE, 0,
+                                    nullptr, nullptr, &startup, &process);
+    ::CloseHandle(writeEnd);
+    if (!started) {
+        ADD_FAILURE() << "cannot start " << program << ": error " << ::GetLastError();
+        ::CloseHandle(readEnd);
+        return report;
+    }
+    std::string output;
+    std::thread reader([&] {
+        char buffer[4096];
+        DWORD got;
+        while (::ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got)
+            output.append(buffer, got);
+    });
+    if (::WaitForSingleObject(process.hProcess, kReportTimeoutMs) != WAIT_OBJECT_0) {
+        ADD_FAILURE() << "the preview did not end: " << command;
+        ::TerminateProcess(process.hProcess, 99);
+        ::WaitForSingleObject(process.hProcess, 5000);
+    }
+    reader.join();
+    ::GetExitCodeProcess(process.hProcess, &report.exitCode);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    ::CloseHandle(readEnd);
+    report.lines = Lines(output);
+    return report;
+}
+
+PreviewWindow::PreviewWindow(const std::string& arguments, const std::string& program) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::string command = CommandLine(program, arguments);
+    if (!::CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &m_process)) {
+        ADD_FAILURE() << "cannot start " << program << ": error " << ::GetLastError();
+        return;
+    }
+    m_driver = DialogDriver(m_process.dwThreadId);
+}
+
+PreviewWindow::~PreviewWindow() {
+    if (!m_process.hProcess)
+        return;
+    if (!WaitForExit(0)) {
+        m_driver.CloseEverything(3000);
+        if (!WaitForExit(3000)) {
+            ::TerminateProcess(m_process.hProcess, 3);
+            ::WaitForSingleObject(m_process.hProcess, 5000);
+        }
+    }
+    ::CloseHandle(m_process.hThread);
+    ::CloseHandle(m_process.hProcess);
+}
+
+HWND PreviewWindow::MainWindow() const {
+    return m_driver.WaitForDialog("Tolvar Preview", IDC_APP, 10000);
+}
+
+bool PreviewWindow::WaitForExit(int timeoutMs) const {
+    return m_process.hProcess &&
+           ::WaitForSingleObject(m_process.hProcess, static_cast<DWORD>(timeoutMs)) ==
+               WAIT_OBJECT_0;
+}
+
+DWORD PreviewWindow::ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    if (m_process.hProcess)
+        ::GetExitCodeProcess(m_process.hProcess, &code);
+    return code;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return "(none)";
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::string WinIniPath() {
+    char windows[MAX_PATH] = "";
+    ::GetWindowsDirectoryA(windows, sizeof windows);
+    return std::string(windows) + "\\win.ini";
+}

@@ -1,0 +1,52 @@
+// TolvarPreview.exe run as the engineer runs it, in a process of its own:
+// its report read from its standard output, or its window driven from the
+// test. Whatever a test does, the process ends, after a timeout at the latest.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog_driver.h"
+
+// The preview in the folder the tests run in: the package's Preview folder.
+std::string PreviewProgram();
+
+struct PreviewReport {
+    DWORD exitCode;
+    std::vector<std::string> lines;
+
+    // The first line that begins with start; "" when there is none.
+    std::string Line(const std::string& start) const;
+    // "WIDTHxHEIGHT" of the dialog's line.
+    std::string Size(const char* dialog) const;
+};
+
+// Runs program with the arguments (as typed after its name) to its end.
+PreviewReport RunPreviewReport(const std::string& arguments,
+                               const std::string& program = PreviewProgram());
+
+class PreviewWindow {
+  public:
+    explicit PreviewWindow(const std::string& arguments = "",
+                           const std::string& program = PreviewProgram());
+    ~PreviewWindow();
+    PreviewWindow(const PreviewWindow&) = delete;
+    PreviewWindow& operator=(const PreviewWindow&) = delete;
+
+    const DialogDriver& Driver() const { return m_driver; }
+    // The preview's own window, once it shows.
+    HWND MainWindow() const;
+    bool WaitForExit(int timeoutMs) const;
+    DWORD ExitCode() const;
+
+  private:
+    PROCESS_INFORMATION m_process{};
+    DialogDriver m_driver{0};
+};
+
+// The file's bytes; "(none)" when it cannot be read.
+std::string FileBytes(const std::string& path);
+// The host's win.ini, whose bytes the preview must leave alone.
+std::string WinIniPath();

@@ -1,0 +1,245 @@
+// TolvarPreview.exe /report on the package's Preview folder: what it tells of
+// an application's dialogs against the same dialogs opened through the
+// exports, its code page line, its warnings, its exit codes, and what it
+// refuses.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "app_directory.h"
+#include "dialog_driver.h"
+#include "library/resource.h"
+#include "preview_process.h"
+#include "tolvar_library.h"
+
+namespace {
+
+// The settings of an application whose entry font is stored with this height.
+void WriteFont(const AppDirectory& app, int height, int charSet) {
+    app.SetSetting("Height", std::to_string(height));
+    app.SetSetting("Weight", "400");
+    app.SetSetting("CharSet", std::to_string(charSet));
+    app.SetSetting("FaceName", "DejaVu Sans");
+}
+
+std::string SizeOf(HWND window) {
+    RECT r;
+    ::GetWindowRect(window, &r);
+    return std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+}
+
+// The size of a dialog opened through the export, as the operator gets it.
+std::string ExportedSize(const char* dialog) {
+    TagLink::Reset();
+    TagLink::AddTag("Setpoint", 1, 42.5);
+    TagLink::AddTag("Recipe", 4, 0, "text");
+    std::string size;
+    std::string kind = dialog;
+    auto numeric = kind == "keypad" ? Tolvar().NumericEntry : Tolvar().NumericEntryNoKey;
+    RunWhileDriving(
+        [&] {
+            if (kind == "string")
+                return Tolvar().AlphaEntryNoKey("Recipe", "Prompt");
+            return numeric("Setpoint", 0, 100, "Prompt", "Now", "Low", "High", "New", "Range",
+                           "Format");
+        },
+        [&](DialogDriver& driver) {
+            int entry = kind == "string"   ? IDC_STRING_ENTRY
+                        : kind == "keypad" ? IDC_KEY_ENTRY
+                                           : IDC_NUM_ENTRY;
+            HWND window = driver.WaitForDialog(nullptr, entry);
+            if (kind == "message") {
+                DialogDriver::SetText(window, IDC_NUM_ENTRY, "150");
+                DialogDriver::Click(window, IDOK);
+                HWND message = driver.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT);
+                size = SizeOf(message);
+                DialogDriver::Click(message, IDOK);
+                driver.WaitUntilClosed(message);
+            } else {
+                size = SizeOf(window);
+            }
+            DialogDriver::Click(window, IDCANCEL);
+        });
+    return size;
+}
+
+std::string QuotedPath(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+PreviewReport Report(const AppDirectory& app, const std::string& screen = "") {
+    return RunPreviewReport("/report /app " + QuotedPath(app.Path()) +
+                            (screen.empty() ? "" : " /screen " + screen));
+}
+
+const char* const kDialogs[] = {"string", "numeric", "keypad", "message"};
+
+struct SizeCase {
+    const char* name;
+    int height;
+    int charSet;
+};
+
+class ReportedSize : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(ReportedSize, IsThatOfTheDialogOpenedThroughTheExport) {
+    AppDirectory app;
+    WriteFont(app, GetParam().height, GetParam().charSet);
+    PreviewReport report = Report(app);
+    ASSERT_NE(report.exitCode, 2u) << testing::PrintToString(report.lines);
+    for (const char* dialog : kDialogs)
+        EXPECT_EQ(report.Size(dialog), ExportedSize(dialog)) << dialog;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, ReportedSize,
+                         testing::Values(SizeCase{"Small1252", -11, 0},
+                                         SizeCase{"Large1252", -21, 0},
+                                         SizeCase{"Small1251", -11, 204},
+                                         SizeCase{"Large1251", -21, 204}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Report, TellsWhetherEachDialogFitsTheChosenScreen) {
+    // The font of a 12-point pick: the keypad is taller than 600 pixels.
+    AppDirectory app;
+    WriteFont(app, -16, 0);
+    PreviewReport small = Report(app, "800x600");
+    EXPECT_EQ(small.exitCode, 1u);
+    std::string keypad = small.Line("keypad ");
+    EXPECT_NE(keypad.find(" does not fit: "), std::string::npos) << keypad;
+    EXPECT_NE(keypad.find(" px past the top edge"), std::string::npos) << keypad;
+    EXPECT_NE(keypad.find(" px past the bottom edge"), std::string::npos) << keypad;
+    EXPECT_NE(keypad.find("; font \"DejaVu Sans\" 17 px, as stored; keys "), std::string::npos)
+        << keypad;
+
+    PreviewReport large = Report(app, "1920x1080");
+    EXPECT_EQ(large.exitCode, 0u);
+    for (const char* dialog : kDialogs) {
+        std::string fits = std::string(dialog) + " " + large.Size(dialog) + " fits; font ";
+        EXPECT_EQ(large.Line(dialog).compare(0, fits.size(), fits), 0) << large.Line(dialog);
+    }
+    // The same dialogs: only the screen differs.
+    for (const char* dialog : kDialogs)
+        EXPECT_EQ(small.Size(dialog), large.Size(dialog)) << dialog;
+}
+
+TEST(Report, FlagsKeysUnderSevenAndAHalfMillimetres) {
+    AppDirectory app;
+    WriteFont(app, -8, 0);
+    std::string keypad = Report(app).Line("keypad ");
+    EXPECT_NE(keypad.find(" mm, under 7.5 mm"), std::string::npos) << keypad;
+}
+
+struct CodePageCase {
+    const char* name;
+    const char* codePage; // null: no key
+    int charSet;
+    const char* line; // %u: this system's code page
+};
+
+class CodePageLine : public testing::TestWithParam<CodePageCase> {};
+
+TEST_P(CodePageLine, SaysWhichAndWhy) {
+    AppDirectory app;
+    WriteFont(app, -11, GetParam().charSet);
+    if (GetParam().codePage)
+        app.SetSetting("CodePage", GetParam().codePage);
+    char expected[256];
+    std::snprintf(expected, sizeof expected, GetParam().line, ::GetACP());
+    EXPECT_EQ(Report(app).Line("code page "), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, CodePageLine,
+    testing::Values(
+        CodePageCase{"CodePageKey", "65001", 0, "code page 65001 from the CodePage key"},
+        CodePageCase{"CharSet", nullptr, 204, "code page 1251 from CharSet 204"},
+        CodePageCase{"UnknownCodePage", "12345", 204,
+                     "code page 1251 from CharSet 204; CodePage 12345 ignored: the system does "
+                     "not know it"},
+        CodePageCase{"NotANumber", "abc", 0,
+                     "code page %u, the panel's own (here this system's); CodePage \"abc\" "
+                     "ignored: not a code page number"},
+        CodePageCase{"None", nullptr, 0, "code page %u, the panel's own (here this system's)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Report, ListsEachWarningOfTheLibraryAndSaysTheSettingsCouldNotBeRead) {
+    AppDirectory app;
+    app.SetSetting("Height", "-16");
+    PreviewReport report = Report(app);
+    EXPECT_EQ(report.exitCode, 2u);
+    EXPECT_EQ(report.lines.at(0), "error TOLVAR.INI names no FaceName: the operator sees the "
+                                  "system font and a warning");
+    // Two readings of the settings as each dialog opens, the message's and
+    // its numeric entry's.
+    EXPECT_EQ(report.Line("warning string: "),
+              "warning string: TOLVAR.INI-File not found! (2 times)");
+    EXPECT_EQ(report.Line("warning message: "),
+              "warning message: TOLVAR.INI-File not found! (4 times)");
+    EXPECT_NE(report.Line("keypad ").find(", not from the settings"), std::string::npos);
+}
+
+struct BadInput {
+    const char* name;
+    std::string arguments;
+    const char* error; // how the first line begins
+};
+
+class Refused : public testing::TestWithParam<BadInput> {};
+
+TEST_P(Refused, WithAClearLineAndExitCodeTwoWritingNothing) {
+    std::string winIni = FileBytes(WinIniPath());
+    PreviewReport report = RunPreviewReport(GetParam().arguments);
+    EXPECT_EQ(report.exitCode, 2u);
+    ASSERT_FALSE(report.lines.empty());
+    EXPECT_EQ(report.lines[0].compare(0, std::strlen(GetParam().error), GetParam().error), 0)
+        << report.lines[0];
+    EXPECT_EQ(FileBytes(WinIniPath()), winIni);
+}
+
+std::string MissingFolder() {
+    return NewTempFolder("tolvar-preview-gone-") + "\\gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, Refused,
+    testing::Values(
+        BadInput{"FolderMissing", "/report /app " + QuotedPath(MissingFolder()),
+                 "error no such folder"},
+        BadInput{"FolderTooLong", "/report /app " + std::string(10000, 'a'),
+                 "error the folder's path is longer than the 254 characters"},
+        BadInput{"ScreenZero", "/report /screen 0x0", "error /screen needs WIDTHxHEIGHT"},
+        BadInput{"ScreenNotASize", "/report /screen abc", "error /screen needs WIDTHxHEIGHT"},
+        BadInput{"AppWithoutFolder", "/report /app", "error /app needs a folder"},
+        BadInput{"UnknownArgument", "/report /fast", "error unknown argument: /fast"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Report, OfAFolderWithoutSettingsWritesNoFile) {
+    AppDirectory app;
+    PreviewReport report = Report(app);
+    EXPECT_EQ(report.exitCode, 2u);
+    EXPECT_EQ(report.lines.at(0), "error no TOLVAR.INI in the folder: the operator sees the "
+                                  "system font and a warning");
+    EXPECT_EQ(FileBytes(app.SettingsFile()), "(none)");
+}
+
+TEST(Report, NeverWritesTheSettingsOrWinIni) {
+    AppDirectory app;
+    WriteFont(app, -16, 0);
+    std::string settings = FileBytes(app.SettingsFile()), winIni = FileBytes(WinIniPath());
+    EXPECT_NE(Report(app, "640x480").exitCode, 2u);
+    EXPECT_EQ(FileBytes(app.SettingsFile()), settings);
+    EXPECT_EQ(FileBytes(WinIniPath()), winIni);
+}
+
+TEST(Report, WithoutAppTakesTheApplicationThatWinIniNames) {
+    AppDirectory app; // named in win.ini
+    WriteFont(app, -21, 204);
+    PreviewReport named = RunPreviewReport("/report");
+    EXPECT_EQ(named.Line("code page "), "code page 1251 from CharSet 204");
+    EXPECT_EQ(named.Size("keypad"), Report(app).Size("keypad"));
+}
+
+} // namespace
