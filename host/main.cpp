@@ -54,6 +54,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     std::string varnel = ProgramFolder() + "Varnel.exe";
     if (::GetFileAttributesA(varnel.c_str()) != INVALID_FILE_ATTRIBUTES)
         walk.varnelPath = varnel;
+    std::string preview = ProgramFolder() + "preview\\TolvarPreview.exe";
+    if (::GetFileAttributesA(preview.c_str()) != INVALID_FILE_ATTRIBUTES)
+        walk.previewPath = preview;
     SetUpDemoTags(setup.tagLink, {ToAnsi(walk.script->recipe), ToAnsi(walk.script->batch)});
     setup.driver = [&walk](HWND window) { return RunWalk(window, walk); };
     std::thread([] {

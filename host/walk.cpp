@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "argument_fields.h"
 #include "host_dialog.h"
 #include "library/resource.h"
+#include "preview/resource.h"
 #include "resource.h"
 #include "screenshot.h"
 #include "walk_settings.h"
@@ -53,6 +55,8 @@ class Walk {
         SetApplicationDirectory(m_settings.appDirectory.c_str());
         if (!m_options.varnelPath.empty())
             Step("Varnel", [&] { Varnel(); });
+        if (!m_options.previewPath.empty())
+            Step("preview", [&] { Preview(); });
         return Finish();
     }
 
@@ -290,27 +294,87 @@ class Walk {
     }
 
     void Varnel() {
+        DWORD exitCode;
+        RunProgram(
+            m_options.varnelPath, "", nullptr,
+            [&](DWORD processId) { DriveVarnel(WindowFinder::OfProcess(processId)); }, exitCode);
+    }
+
+    // Starts a program of the walk and hands its process to drive; a drive
+    // that fails ends the program.
+    static void RunProgram(const std::string& path, const std::string& arguments, HANDLE output,
+                           const std::function<void(DWORD processId)>& drive, DWORD& exitCode) {
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
+        if (output) {
+            startup.dwFlags = STARTF_USESTDHANDLES;
+            startup.hStdOutput = startup.hStdError = output;
+        }
         PROCESS_INFORMATION process{};
-        std::string command = "\"" + m_options.varnelPath + "\"";
-        if (!::CreateProcessA(m_options.varnelPath.c_str(), &command[0], nullptr, nullptr, FALSE, 0,
+        std::string command = "\"" + path + "\"" + arguments;
+        if (!::CreateProcessA(path.c_str(), &command[0], nullptr, nullptr, output != nullptr, 0,
                               nullptr, nullptr, &startup, &process))
-            throw std::runtime_error("cannot start " + m_options.varnelPath);
+            throw std::runtime_error("cannot start " + path);
         ::CloseHandle(process.hThread);
         try {
-            DriveVarnel(WindowFinder::OfProcess(process.dwProcessId));
+            drive(process.dwProcessId);
         } catch (...) {
             ::TerminateProcess(process.hProcess, 1);
             ::CloseHandle(process.hProcess);
             throw;
         }
-        bool ended = ::WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
+        bool ended = ::WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0;
         if (!ended)
             ::TerminateProcess(process.hProcess, 1);
+        ::GetExitCodeProcess(process.hProcess, &exitCode);
         ::CloseHandle(process.hProcess);
         if (!ended)
-            throw WalkTimeout("Varnel did not end");
+            throw WalkTimeout(path + " did not end");
+    }
+
+    // The engineer's preview of the walk's application on an 800x600 panel:
+    // its report, written into the walk's folder, and its window.
+    void Preview() {
+        std::string reportPath =
+            m_options.outDirectory + "\\" + m_options.script->name + "-preview-report.txt";
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        std::unique_ptr<void, decltype(&::CloseHandle)> report(
+            ::CreateFileA(reportPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr),
+            &::CloseHandle);
+        if (report.get() == INVALID_HANDLE_VALUE) {
+            report.release();
+            throw std::runtime_error("cannot write " + reportPath);
+        }
+        DWORD exitCode = 0;
+        RunProgram(
+            m_options.previewPath,
+            " /report /app \"" + m_settings.appDirectory + "\" /screen 800x600", report.get(),
+            [](DWORD) {}, exitCode);
+        report.reset();
+        // 0 or 1: whether every dialog fits depends on the script's font.
+        if (exitCode > 1)
+            throw std::runtime_error("the preview's report ended with " + std::to_string(exitCode));
+        Log("report %s", reportPath.c_str());
+        RunProgram(
+            m_options.previewPath, "", nullptr,
+            [&](DWORD processId) {
+                WindowFinder preview = WindowFinder::OfProcess(processId);
+                HWND main = preview.WaitForDialog("Tolvar Preview", IDC_APP, 15000);
+                ::SendDlgItemMessageA(main, IDC_SCREEN, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                                      reinterpret_cast<LPARAM>("800x600"));
+                ClickButton(main, IDC_CHECK_ALL);
+                WaitUntil(
+                    [&] {
+                        return WindowText(::GetDlgItem(main, IDC_REPORT)).find("numeric ") !=
+                               std::string::npos;
+                    },
+                    15000, "the preview's report stayed empty");
+                WaitUntilDrawn(main);
+                Shot("preview", {main});
+                ClickButton(main, IDCANCEL);
+            },
+            exitCode);
     }
 
     void DriveVarnel(const WindowFinder& varnel) {

@@ -20,6 +20,8 @@ struct WalkOptions {
     // screen, without FitToScreen and with it.
     bool smallScreen = false;
     std::string varnelPath; // empty when there is no Varnel.exe beside the host
+    // Empty when there is no preview in the host's folder "preview".
+    std::string previewPath;
 };
 
 // Runs on its own thread while hostWindow runs on the UI thread; closes the

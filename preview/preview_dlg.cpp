@@ -239,6 +239,9 @@ void CPreviewDlg::Show(const DialogKind* kinds, size_t count, bool close) {
     ::EnableWindow(m_hWnd, FALSE);
     RunPreview(m_library, {folder, screen, &m_texts}, kinds, count, close, m_report);
     ::EnableWindow(m_hWnd, TRUE);
+    // The library's dialogs have no owner: as they close, the system may
+    // activate another program's window.
+    ::SetForegroundWindow(m_hWnd);
     m_bRunning = false;
     ShowReport();
 }

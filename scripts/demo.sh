@@ -63,6 +63,12 @@ for entry in "${scripts[@]}"; do
     done
 done
 
+# What the engineer's preview reports of the demo application on an 800x600 panel.
+if [ -f "$SHOTS/latin/latin-preview-report.txt" ]; then
+    echo "TolvarPreview.exe /report /app \"C:\\Panels\\Boiler house\" /screen 800x600:"
+    tr -d '\r' <"$SHOTS/latin/latin-preview-report.txt"
+fi
+
 if [ -n "$update_docs" ]; then
     # The entry dialogs in every script; the host, the warnings and Varnel once.
     docs="$ROOT/docs/screenshots"
@@ -75,7 +81,7 @@ if [ -n "$update_docs" ]; then
         string-entry.png | numeric-entry.png | message.png | keypad-entry.png) ;;
         keypad-as-stored.png | keypad-fit-to-screen.png) ;;
         *-keypad.png) [[ "$name" == one-panel-* ]] || continue ;;
-        host-keypad-entry.png | warning-*.png | varnel*.png | font-picker.png)
+        host-keypad-entry.png | warning-*.png | varnel*.png | font-picker.png | preview.png)
             [[ "$name" == latin-* ]] || continue ;;
         *) continue ;;
         esac
