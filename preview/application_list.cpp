@@ -4,7 +4,7 @@
 
 #include "code_page_text.h"
 #include "core/app_list.h"
-#include "core/directory_path.h"
+#include "settings_path.h"
 
 namespace {
 
@@ -29,20 +29,23 @@ bool Select(HWND combo, const char* directory) {
 } // namespace
 
 void ReadCurrentApplication(char (&directory)[kAppDirectoryBytes]) {
-    ::GetProfileStringA("Orvane", "ApplicationDirectory", "", directory, sizeof directory);
+    ::GetProfileStringA(ini::kHostSection, ini::kApplicationDirectoryKey, "", directory,
+                        sizeof directory);
 }
 
 void FillApplicationList(HWND combo, const char* preselect) {
     char install[kAppDirectoryBytes] = "";
-    ::GetProfileStringA("Orvane Install", "InstallDirectory", "", install, sizeof install);
-    char listFile[kPathBytes];
-    if (install[0] && PathInDirectory(install, "APPLIST.INI", listFile)) {
-        int count = AppListEntriesToRead(
-            static_cast<int>(::GetPrivateProfileIntA("Orvane", "AppCount", 0, listFile)));
+    ::GetProfileStringA(ini::kInstallSection, ini::kInstallDirectoryKey, "", install,
+                        sizeof install);
+    char listFile[ini::kProfileTextBytes + 1 + sizeof ini::kAppListFile];
+    if (install[0] && ini::PathInDirectory(install, ini::kAppListFile, listFile)) {
+        int count = AppListEntriesToRead(static_cast<int>(
+            ::GetPrivateProfileIntA(ini::kHostSection, ini::kAppCountKey, 0, listFile)));
         for (int i = 0; i < count; ++i) {
             char key[16], directory[kAppDirectoryBytes] = "";
             AppListKey(i, key);
-            ::GetPrivateProfileStringA("Orvane", key, "", directory, sizeof directory, listFile);
+            ::GetPrivateProfileStringA(ini::kHostSection, key, "", directory, sizeof directory,
+                                       listFile);
             if (directory[0])
                 Add(combo, directory);
         }

@@ -3,10 +3,10 @@
 
 #include <windows.h>
 
-#include "settings_file.h"
+#include "settings_format.h"
 
 // Bytes in which the library and Varnel read win.ini's ApplicationDirectory.
-constexpr size_t kAppDirectoryBytes = kAppDirectoryChars + 1;
+constexpr size_t kAppDirectoryBytes = ini::kProfileTextBytes;
 
 // win.ini's [Orvane] ApplicationDirectory; empty when there is none.
 void ReadCurrentApplication(char (&directory)[kAppDirectoryBytes]);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "settings_format.h"
+
 namespace {
 
 // The library calls in on this program's one user-interface thread.
@@ -17,8 +19,8 @@ MessageBoxFn g_systemMessageBox = nullptr;
 DWORD WINAPI AnswerProfileString(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR text,
                                  DWORD size) {
     // A null section or key lists names: not ours to answer.
-    if (!section || !key || ::lstrcmpiA(section, "Orvane") != 0 ||
-        ::lstrcmpiA(key, "ApplicationDirectory") != 0 || !text || size == 0)
+    if (!section || !key || ::lstrcmpiA(section, ini::kHostSection) != 0 ||
+        ::lstrcmpiA(key, ini::kApplicationDirectoryKey) != 0 || !text || size == 0)
         return g_systemProfileString(section, key, fallback, text, size);
     size_t length = std::strlen(g_answers.appDirectory);
     if (length > size - 1)

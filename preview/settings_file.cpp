@@ -2,14 +2,9 @@
 
 #include <cstring>
 
-#include "core/entry_code_page.h"
-
-namespace {
-
-const char kSection[] = "Tolvar";
-const char kFileName[] = "\\TOLVAR.INI";
-
-} // namespace
+#include "core/code_page_rules.h"
+#include "font_keys.h"
+#include "settings_path.h"
 
 PreviewSettings ReadPreviewSettings(const char* directory) {
     PreviewSettings settings{};
@@ -28,20 +23,22 @@ PreviewSettings ReadPreviewSettings(const char* directory) {
         return settings;
     }
     // As the library builds it: the directory as stored, a backslash, the name.
-    char path[kAppDirectoryChars + sizeof kFileName];
-    std::strcpy(path, directory);
-    std::strcat(path, kFileName);
+    char path[ini::kProfileTextBytes + 1 + sizeof ini::kFileName];
+    ini::PathInDirectory(directory, ini::kFileName, path);
     attributes = ::GetFileAttributesA(path);
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         settings.state = SettingsState::kNoFile;
         return settings;
     }
-    settings.height = static_cast<int>(::GetPrivateProfileIntA(kSection, "Height", 0, path));
-    settings.charSet =
-        static_cast<BYTE>(::GetPrivateProfileIntA(kSection, "CharSet", 0, path) & 0xFF);
-    ::GetPrivateProfileStringA(kSection, "FaceName", "", settings.faceName,
+    LOGFONTA font{};
+    for (const ini::FontKey& key : ini::kFontKeys)
+        key.Set(font,
+                static_cast<int>(::GetPrivateProfileIntA(ini::kSection, key.Name(), 0, path)));
+    settings.height = font.lfHeight;
+    settings.charSet = font.lfCharSet;
+    ::GetPrivateProfileStringA(ini::kSection, ini::kFaceNameKey, "", settings.faceName,
                                sizeof settings.faceName, path);
-    ::GetPrivateProfileStringA(kSection, "CodePage", "", settings.codePageText,
+    ::GetPrivateProfileStringA(ini::kSection, ini::kCodePageKey, "", settings.codePageText,
                                sizeof settings.codePageText, path);
     settings.codePage = CodePageSetting(settings.codePageText);
     settings.state = settings.faceName[0] ? SettingsState::kRead : SettingsState::kNoFaceName;

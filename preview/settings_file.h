@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "core/dialog_line.h"
+#include "settings_format.h"
 
 enum class SettingsState {
     kRead,
@@ -16,7 +17,7 @@ enum class SettingsState {
 };
 
 // The library reads at most this many characters of the application directory.
-constexpr size_t kAppDirectoryChars = 254;
+constexpr size_t kAppDirectoryChars = ini::kProfileTextBytes - 1;
 
 struct PreviewSettings {
     SettingsState state;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "preview/resource.h"
 
@@ -76,19 +76,28 @@ PreviewReport RunPreviewReport(const std::string& arguments, const std::string& 
         ::CloseHandle(readEnd);
         return report;
     }
+    // Read while it runs and until the pipe is empty, without waiting for its
+    // end: a process that the preview's start made (Wine's desktop) may hold
+    // the pipe's other end for ever.
     std::string output;
-    std::thread reader([&] {
+    auto readWaiting = [&] {
+        DWORD waiting = 0;
         char buffer[4096];
         DWORD got;
-        while (::ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got)
+        while (::PeekNamedPipe(readEnd, nullptr, 0, nullptr, &waiting, nullptr) && waiting &&
+               ::ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got)
             output.append(buffer, got);
-    });
-    if (::WaitForSingleObject(process.hProcess, kReportTimeoutMs) != WAIT_OBJECT_0) {
-        ADD_FAILURE() << "the preview did not end: " << command;
-        ::TerminateProcess(process.hProcess, 99);
-        ::WaitForSingleObject(process.hProcess, 5000);
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReportTimeoutMs);
+    while (::WaitForSingleObject(process.hProcess, 10) == WAIT_TIMEOUT) {
+        readWaiting();
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "the preview did not end: " << command;
+            ::TerminateProcess(process.hProcess, 99);
+            ::WaitForSingleObject(process.hProcess, 5000);
+        }
     }
-    reader.join();
+    readWaiting();
     ::GetExitCodeProcess(process.hProcess, &report.exitCode);
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);

@@ -159,6 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
         CodePageCase{"UnknownCodePage", "12345", 204,
                      "code page 1251 from CharSet 204; CodePage 12345 ignored: the system does "
                      "not know it"},
+        CodePageCase{"NotAscii", "37", 204,
+                     "code page 1251 from CharSet 204; CodePage 37 ignored: its bytes 0x20 to "
+                     "0x7E are not ASCII"},
+        CodePageCase{"ShiftState", "65000", 0,
+                     "code page %u, the panel's own (here this system's); CodePage 65000 "
+                     "ignored: it keeps a shift state"},
+        CodePageCase{"CharSetWithoutCodePage", nullptr, 100,
+                     "code page %u, the panel's own (here this system's); CharSet 100 ignored: "
+                     "the system cannot read texts in its code page"},
         CodePageCase{"NotANumber", "abc", 0,
                      "code page %u, the panel's own (here this system's); CodePage \"abc\" "
                      "ignored: not a code page number"},
