@@ -36,15 +36,9 @@ int OwnTextsItem() {
     return static_cast<int>(SampleSetCount()) + 1;
 }
 
-void AddItem(HWND combo, const char* text) {
+void AddItem(HWND combo, const char* text, UINT codePage = CP_ACP) {
     CWideText wide;
-    if (DecodeText(CP_ACP, text, std::strlen(text), wide))
-        ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.GetString()));
-}
-
-void AddUtf8Item(HWND combo, const char* text) {
-    CWideText wide;
-    if (DecodeText(CP_UTF8, text, std::strlen(text), wide))
+    if (DecodeText(codePage, text, std::strlen(text), wide))
         ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.GetString()));
 }
 
@@ -109,7 +103,7 @@ bool CPreviewDlg::OnInitDialog() {
     size_t count;
     const SampleTexts* sets = SampleTextSets(count);
     for (size_t i = 0; i < count; ++i)
-        AddUtf8Item(texts, sets[i].name);
+        AddItem(texts, sets[i].name, CP_UTF8);
     AddItem(texts, "own texts");
     ::SendMessageW(texts, CB_SETCURSEL, kFollowApplication, 0);
     for (int field = 0; field < kTextFields; ++field)
