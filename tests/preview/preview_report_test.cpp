@@ -81,6 +81,7 @@ struct SizeCase {
     const char* name;
     int height;
     int charSet;
+    bool fitToScreen;
 };
 
 class ReportedSize : public testing::TestWithParam<SizeCase> {};
@@ -88,6 +89,8 @@ class ReportedSize : public testing::TestWithParam<SizeCase> {};
 TEST_P(ReportedSize, IsThatOfTheDialogOpenedThroughTheExport) {
     AppDirectory app;
     WriteFont(app, GetParam().height, GetParam().charSet);
+    if (GetParam().fitToScreen)
+        app.SetSetting("FitToScreen", "1");
     PreviewReport report = Report(app);
     ASSERT_NE(report.exitCode, 2u) << testing::PrintToString(report.lines);
     for (const char* dialog : kDialogs)
@@ -95,10 +98,12 @@ TEST_P(ReportedSize, IsThatOfTheDialogOpenedThroughTheExport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, ReportedSize,
-                         testing::Values(SizeCase{"Small1252", -11, 0},
-                                         SizeCase{"Large1252", -21, 0},
-                                         SizeCase{"Small1251", -11, 204},
-                                         SizeCase{"Large1251", -21, 204}),
+                         testing::Values(SizeCase{"Small1252", -11, 0, false},
+                                         SizeCase{"Large1252", -21, 0, false},
+                                         SizeCase{"Small1251", -11, 204, false},
+                                         SizeCase{"Large1251", -21, 204, false},
+                                         // Too large for this screen: made smaller.
+                                         SizeCase{"Fitted1252", -30, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Report, TellsWhetherEachDialogFitsTheChosenScreen) {
@@ -123,6 +128,18 @@ TEST(Report, TellsWhetherEachDialogFitsTheChosenScreen) {
     // The same dialogs: only the screen differs.
     for (const char* dialog : kDialogs)
         EXPECT_EQ(small.Size(dialog), large.Size(dialog)) << dialog;
+}
+
+TEST(Report, TellsWhenFitToScreenMadeTheFontSmallerForTheChosenScreen) {
+    AppDirectory app;
+    WriteFont(app, -21, 0); // 22 pixels at 96 dots per inch
+    app.SetSetting("FitToScreen", "1");
+    PreviewReport report = Report(app, "800x600");
+    EXPECT_EQ(report.exitCode, 0u);
+    std::string keypad = report.Line("keypad ");
+    EXPECT_NE(keypad.find(" fits; font \"DejaVu Sans\" "), std::string::npos) << keypad;
+    EXPECT_NE(keypad.find(" px, made smaller by FitToScreen from 22 px; keys "), std::string::npos)
+        << keypad;
 }
 
 TEST(Report, FlagsKeysUnderSevenAndAHalfMillimetres) {
