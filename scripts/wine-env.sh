@@ -15,7 +15,10 @@ start_own_xvfb() {
     local n lock
     for n in $(seq "$1" "$2"); do
         lock="/tmp/.X$n-lock"
-        [ -e "$lock" ] && continue
+        # A lock whose server is gone (killed, not stopped) Xvfb takes over.
+        if [ -e "$lock" ] && kill -0 "$(tr -d ' \n' <"$lock" 2>/dev/null)" 2>/dev/null; then
+            continue
+        fi
         Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
         XVFB_PID=$!
         for _ in $(seq 50); do
