@@ -3,8 +3,7 @@
 #include <cstring>
 
 #include "code_page_text.h"
-#include "core/app_list.h"
-#include "settings_path.h"
+#include "tool/listed_applications.h"
 
 namespace {
 
@@ -34,22 +33,10 @@ void ReadCurrentApplication(char (&directory)[kAppDirectoryBytes]) {
 }
 
 void FillApplicationList(HWND combo, const char* preselect) {
-    char install[kAppDirectoryBytes] = "";
-    ::GetProfileStringA(ini::kInstallSection, ini::kInstallDirectoryKey, "", install,
-                        sizeof install);
-    char listFile[ini::kProfileTextBytes + 1 + sizeof ini::kAppListFile];
-    if (install[0] && ini::PathInDirectory(install, ini::kAppListFile, listFile)) {
-        int count = AppListEntriesToRead(static_cast<int>(
-            ::GetPrivateProfileIntA(ini::kHostSection, ini::kAppCountKey, 0, listFile)));
-        for (int i = 0; i < count; ++i) {
-            char key[16], directory[kAppDirectoryBytes] = "";
-            AppListKey(i, key);
-            ::GetPrivateProfileStringA(ini::kHostSection, key, "", directory, sizeof directory,
-                                       listFile);
-            if (directory[0])
-                Add(combo, directory);
-        }
-    }
+    ReadListedApplications([combo](const char* directory) {
+        Add(combo, directory);
+        return true;
+    });
     char current[kAppDirectoryBytes] = "";
     if (!preselect) {
         ReadCurrentApplication(current);

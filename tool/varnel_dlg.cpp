@@ -5,12 +5,12 @@
 
 #include "about_dlg.h"
 #include "code_page_text.h"
-#include "core/app_list.h"
 #include "core/decimal_text.h"
 #include "core/font_setting.h"
 #include "data_exchange.h"
 #include "font_dialog.h"
 #include "font_keys.h"
+#include "listed_applications.h"
 #include "module_state.h"
 #include "resource.h"
 #include "settings_format.h"
@@ -148,24 +148,8 @@ bool CVarnelDlg::SelectInAppList(const char* directory, bool& found) {
 }
 
 void CVarnelDlg::FillAppList() {
-    char installDirectory[kTextBytes] = "";
-    ::GetProfileStringA(ini::kInstallSection, ini::kInstallDirectoryKey, "", installDirectory,
-                        sizeof installDirectory);
-    // A list file whose path does not fit is not read, as if it were missing.
-    char listFile[kPathBytes];
-    if (installDirectory[0] &&
-        ini::PathInDirectory(installDirectory, ini::kAppListFile, listFile)) {
-        int count = AppListEntriesToRead(static_cast<int>(
-            ::GetPrivateProfileIntA(ini::kHostSection, ini::kAppCountKey, 0, listFile)));
-        for (int i = 0; i < count; ++i) {
-            char key[16], directory[kTextBytes] = "";
-            AppListKey(i, key);
-            ::GetPrivateProfileStringA(ini::kHostSection, key, "", directory, sizeof directory,
-                                       listFile);
-            if (directory[0] && !AddToAppList(directory))
-                return;
-        }
-    }
+    if (!ReadListedApplications([this](const char* directory) { return AddToAppList(directory); }))
+        return;
 
     char current[kTextBytes] = "";
     ::GetProfileStringA(ini::kHostSection, ini::kApplicationDirectoryKey, "", current,

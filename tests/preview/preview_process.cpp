@@ -13,10 +13,6 @@ namespace {
 // A report takes about a second; a preview that hangs is ended.
 const DWORD kReportTimeoutMs = 60000;
 
-std::string CommandLine(const std::string& program, const std::string& arguments) {
-    return "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
-}
-
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -32,9 +28,7 @@ std::vector<std::string> Lines(const std::string& text) {
 } // namespace
 
 std::string PreviewProgram() {
-    char folder[MAX_PATH] = "";
-    ::GetCurrentDirectoryA(sizeof folder, folder);
-    return std::string(folder) + "\\TolvarPreview.exe";
+    return ProgramInTestFolder("TolvarPreview.exe");
 }
 
 std::string PreviewReport::Line(const std::string& start) const {
@@ -106,47 +100,8 @@ PreviewReport RunPreviewReport(const std::string& arguments, const std::string& 
     return report;
 }
 
-PreviewWindow::PreviewWindow(const std::string& arguments, const std::string& program) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    std::string command = CommandLine(program, arguments);
-    if (!::CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
-                          nullptr, &startup, &m_process)) {
-        ADD_FAILURE() << "cannot start " << program << ": error " << ::GetLastError();
-        return;
-    }
-    m_driver = DialogDriver(m_process.dwThreadId);
-}
-
-PreviewWindow::~PreviewWindow() {
-    if (!m_process.hProcess)
-        return;
-    if (!WaitForExit(0)) {
-        m_driver.CloseEverything(3000);
-        if (!WaitForExit(3000)) {
-            ::TerminateProcess(m_process.hProcess, 3);
-            ::WaitForSingleObject(m_process.hProcess, 5000);
-        }
-    }
-    ::CloseHandle(m_process.hThread);
-    ::CloseHandle(m_process.hProcess);
-}
-
 HWND PreviewWindow::MainWindow() const {
-    return m_driver.WaitForDialog("Tolvar Preview", IDC_APP, 10000);
-}
-
-bool PreviewWindow::WaitForExit(int timeoutMs) const {
-    return m_process.hProcess &&
-           ::WaitForSingleObject(m_process.hProcess, static_cast<DWORD>(timeoutMs)) ==
-               WAIT_OBJECT_0;
-}
-
-DWORD PreviewWindow::ExitCode() const {
-    DWORD code = STILL_ACTIVE;
-    if (m_process.hProcess)
-        ::GetExitCodeProcess(m_process.hProcess, &code);
-    return code;
+    return Driver().WaitForDialog("Tolvar Preview", IDC_APP, 10000);
 }
 
 std::string FileBytes(const std::string& path) {

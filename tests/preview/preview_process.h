@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog_driver.h"
+#include "driven_process.h"
 
 // The preview in the folder the tests run in: the package's Preview folder.
 std::string PreviewProgram();
@@ -27,23 +27,15 @@ struct PreviewReport {
 PreviewReport RunPreviewReport(const std::string& arguments,
                                const std::string& program = PreviewProgram());
 
-class PreviewWindow {
+// The preview with its window, driven from the test.
+class PreviewWindow : public DrivenProcess {
   public:
     explicit PreviewWindow(const std::string& arguments = "",
-                           const std::string& program = PreviewProgram());
-    ~PreviewWindow();
-    PreviewWindow(const PreviewWindow&) = delete;
-    PreviewWindow& operator=(const PreviewWindow&) = delete;
+                           const std::string& program = PreviewProgram())
+        : DrivenProcess(program, arguments) {}
 
-    const DialogDriver& Driver() const { return m_driver; }
     // The preview's own window, once it shows.
     HWND MainWindow() const;
-    bool WaitForExit(int timeoutMs) const;
-    DWORD ExitCode() const;
-
-  private:
-    PROCESS_INFORMATION m_process{};
-    DialogDriver m_driver{0};
 };
 
 // The file's bytes; "(none)" when it cannot be read.

@@ -4,66 +4,18 @@
 
 #include "resource.h"
 
-std::string VarnelProcess::ProgramPath() {
-    // The tests run in the folder of the binaries.
-    char folder[MAX_PATH] = "";
-    ::GetCurrentDirectoryA(sizeof folder, folder);
-    return std::string(folder) + "\\Varnel.exe";
-}
-
-VarnelProcess::VarnelProcess() : VarnelProcess(ProgramPath()) {}
-
-VarnelProcess::VarnelProcess(const std::string& program) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    std::string commandLine = "\"" + program + "\"";
-    if (!::CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                          nullptr, &startup, &m_process)) {
-        ADD_FAILURE() << "cannot start " << program << ": error " << ::GetLastError();
-        return;
-    }
-    m_driver = DialogDriver(m_process.dwThreadId);
-}
-
-VarnelProcess::~VarnelProcess() {
-    if (!m_process.hProcess)
-        return;
-    if (Running()) {
-        m_driver.CloseEverything(3000);
-        if (!WaitForExit(3000)) {
-            ::TerminateProcess(m_process.hProcess, 3);
-            ::WaitForSingleObject(m_process.hProcess, 5000);
-        }
-    }
-    ::CloseHandle(m_process.hThread);
-    ::CloseHandle(m_process.hProcess);
-}
-
 HWND VarnelProcess::MainDialog(int timeoutMs) const {
-    return m_driver.WaitForDialog("Varnel", IDC_APP_LIST, timeoutMs);
+    return Driver().WaitForDialog("Varnel", IDC_APP_LIST, timeoutMs);
 }
 
 HWND VarnelProcess::MessageBox(int timeoutMs) const {
     // The static text 0xFFFF is the message box's own.
-    return m_driver.WaitForDialog("Varnel", 0xFFFF, timeoutMs);
+    return Driver().WaitForDialog("Varnel", 0xFFFF, timeoutMs);
 }
 
 HWND VarnelProcess::FontPicker(int timeoutMs) const {
     // The face name list of the picker's standard template.
-    return m_driver.WaitForDialog(nullptr, 1136, timeoutMs);
-}
-
-bool VarnelProcess::WaitForExit(int timeoutMs) const {
-    return m_process.hProcess &&
-           ::WaitForSingleObject(m_process.hProcess, static_cast<DWORD>(timeoutMs)) ==
-               WAIT_OBJECT_0;
-}
-
-DWORD VarnelProcess::ExitCode() const {
-    DWORD code = STILL_ACTIVE;
-    if (m_process.hProcess)
-        ::GetExitCodeProcess(m_process.hProcess, &code);
-    return code;
+    return Driver().WaitForDialog(nullptr, 1136, timeoutMs);
 }
 
 bool VarnelProcess::IsMainDialog(HWND window) {
