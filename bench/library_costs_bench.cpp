@@ -187,8 +187,8 @@ int main() {
     MeasurePasteArgs(Tolvar());
     std::printf("Sizes (C++ runtime linked in)\n");
     const std::string directory = ProgramDirectory();
-    PrintSize(directory, "Tolvar.dll", "< 80 KiB (at most 100 KiB)");
-    PrintSize(directory, "Varnel.exe", "< 64 KiB (at most 100 KiB)");
+    PrintSize(directory, "Tolvar.dll", "< 64 KiB");
+    PrintSize(directory, "Varnel.exe", "< 48 KiB");
     SetApplicationDirectory(hadDirectory ? previous : nullptr);
     return 0;
 }
