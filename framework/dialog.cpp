@@ -8,7 +8,8 @@
 namespace {
 
 // The framework's dialogs run on the one user-interface thread of their
-// program or of the host, so plain statics do.
+// program or of the host, so plain statics do; a host thread that ends inside
+// a dialog leaves them to ForgetModalRuns.
 // The dialog whose window is being created: its first messages (WM_SETFONT
 // among them) arrive before WM_INITDIALOG carries the pointer.
 CDialog* g_dialogInCreation = nullptr;
@@ -52,6 +53,11 @@ class BorrowedFont {
 } // namespace
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParent(parent) {}
+
+void CDialog::ForgetModalRuns() {
+    g_dialogInCreation = nullptr;
+    g_runningModal = nullptr;
+}
 
 const MessageMap* CDialog::GetThisMessageMap() {
     static const MessageMap map{nullptr, nullptr, 0};

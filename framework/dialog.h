@@ -72,6 +72,11 @@ class CDialog : public CWnd {
 
     static const MessageMap* GetThisMessageMap();
 
+    // Forgets the dialogs in creation and in their modal loops. For a host
+    // thread that ended inside one: its scopes never put the outer ones back,
+    // and what they record lies on that thread's stack.
+    static void ForgetModalRuns();
+
   protected:
     virtual const MessageMap* GetMessageMap() const { return GetThisMessageMap(); }
     virtual void DoDataExchange(CDataExchange* dx) { (void)dx; }

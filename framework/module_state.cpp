@@ -22,6 +22,10 @@ HINSTANCE AfxGetResourceHandle() {
     return AfxGetModuleState()->resourceInstance;
 }
 
+void AfxForgetModuleStateSwitches() {
+    g_current = nullptr;
+}
+
 CMaintainModuleState::CMaintainModuleState(CModuleState* state) : m_previous(g_current) {
     g_current = state;
 }

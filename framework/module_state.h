@@ -15,6 +15,10 @@ struct CModuleState {
 CModuleState* AfxGetModuleState();
 HINSTANCE AfxGetResourceHandle();
 
+// Makes the process's own state current again, as before any switch. For a
+// host thread that ended inside a switch, which never put the previous back.
+void AfxForgetModuleStateSwitches();
+
 // Makes a module state current for one scope and restores the previous one.
 class CMaintainModuleState {
   public:

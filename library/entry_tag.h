@@ -25,3 +25,7 @@ class EntryTag {
     TagSession m_session = 0;
     TagHandle m_tag = 0;
 };
+
+// Releases the tag and the session that an entry call's EntryTag held when
+// its thread ended inside the call, without destroying it.
+void ReleaseAbandonedTag();

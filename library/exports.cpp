@@ -4,32 +4,13 @@
 #include "core/paste_args.h"
 #include "entry_call.h"
 #include "numeric_entry.h"
+#include "one_entry_call.h"
 #include "result_codes.h"
 #include "shared_state.h"
 #include "string_entry.h"
 #include "tolvar_app.h"
 
 namespace {
-
-// Set while an entry call runs. Hosts run cyclic scripts from timers, which
-// the modal loops of our dialogs and warnings dispatch: a call that arrives
-// then would open a dialog over the one the operator is answering.
-LONG g_entryCallRunning = 0;
-
-class OneEntryCall {
-  public:
-    OneEntryCall() : m_first(::InterlockedExchange(&g_entryCallRunning, 1) == 0) {}
-    ~OneEntryCall() {
-        if (m_first)
-            ::InterlockedExchange(&g_entryCallRunning, 0);
-    }
-    OneEntryCall(const OneEntryCall&) = delete;
-    OneEntryCall& operator=(const OneEntryCall&) = delete;
-    bool IsFirst() const { return m_first; }
-
-  private:
-    bool m_first;
-};
 
 // Runs one entry procedure with the library's module state current, the
 // placement recorded and the screen asked once. A call made while another
