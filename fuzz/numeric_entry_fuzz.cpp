@@ -1,6 +1,6 @@
 // Any text the operator may type, against any pair of limits: the verdict is
-// consistent with the rules and an accepted text is one number that fits the
-// value buffer.
+// consistent with the rules, an accepted text is one number that fits the
+// value buffer, and what it writes lies within limits that are numbers.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         !(trimmed[0] == '-' && value == 0.0) &&
         check.text.length <= static_cast<size_t>(kValueBufferChars))
         __builtin_trap();
+    // The procedure refuses limits that are not a low below a high.
+    if (check.verdict == EntryVerdict::kAccepted && limits[0] < limits[1]) {
+        double written = ValueWithinLimits(check.value, limits[0], limits[1]);
+        if (written < limits[0] || written > limits[1])
+            __builtin_trap();
+        // Inside the limits the value is written as typed.
+        if (check.value >= limits[0] && check.value <= limits[1] && written != check.value)
+            __builtin_trap();
+    }
     char shown[kNumberChars];
     FormatNumber(check.value, shown);
     FormatNumber(limits[0], shown);

@@ -1,6 +1,7 @@
 #include "numeric_entry.h"
 
 #include "core/number_text.h"
+#include "core/numeric_rules.h"
 #include "entry_tag.h"
 #include "keypad_entry_dialog.h"
 #include "numeric_entry_dialog.h"
@@ -23,7 +24,8 @@ int RunNumericEntry(const char* tagName, const NumericEntryRequest& request,
     {
         Dialog dialog(request, current, call, nullptr);
         if (dialog.DoModal() == IDOK) {
-            entered = ParseNumber(g_valueBuffer);
+            entered =
+                ValueWithinLimits(ParseNumber(g_valueBuffer), request.lowLimit, request.highLimit);
             confirmed = true;
         }
     }

@@ -28,6 +28,15 @@ EntryVerdict Verdict(const char* text, size_t length, double value, double lowLi
 
 } // namespace
 
+double ValueWithinLimits(double value, double lowLimit, double highLimit) {
+    // A limit that is not a number compares false and keeps the value.
+    if (value < lowLimit)
+        return lowLimit;
+    if (value > highLimit)
+        return highLimit;
+    return value;
+}
+
 EntryCheck CheckNumericEntry(const char* entry, double lowLimit, double highLimit) {
     if (!entry)
         entry = "";

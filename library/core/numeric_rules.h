@@ -21,3 +21,8 @@ struct EntryCheck {
 // Trims the entry (a null one reads as empty), converts it and runs the number, sign, length and
 // range rules in that order; the first rule that fails decides.
 EntryCheck CheckNumericEntry(const char* entry, double lowLimit, double highLimit);
+
+// The value written for an accepted entry of this value: the limit that it
+// passes (by no more than the tolerance, or it would not have been accepted),
+// so that no value past a limit reaches the tag; else the value as typed.
+double ValueWithinLimits(double value, double lowLimit, double highLimit);

@@ -134,8 +134,10 @@ TEST_P(NumericEntry, AcceptedEntriesAreWrittenAsAtofReadsThem) {
     const NumericVariant& v = GetParam();
     const AcceptedEntry cases[] = {
         {" 42 ", 0, 100, 42},
-        {"-0.0000001", 0, 100, -0.0000001},
-        {"100.0000001", 0, 100, 100.0000001},
+        // Within the tolerance past a limit: written as that limit, no longer
+        // as typed, which wrote a value past the script's limits.
+        {"-0.0000001", 0, 100, 0},
+        {"100.0000001", 0, 100, 100},
         {"+7", 0, 100, 7},
         {"\t.5 ", -1, 1, 0.5},
         {"-12.", -20, 0, -12},
@@ -150,6 +152,54 @@ TEST_P(NumericEntry, AcceptedEntriesAreWrittenAsAtofReadsThem) {
         });
         EXPECT_EQ(result, 1);
         EXPECT_EQ(TagLink::Real("Level"), c.written);
+    }
+}
+
+struct LimitCase {
+    const char* typed;
+    double low, high;
+    bool accepted;
+    double written;
+};
+
+// At, inside and just past each limit: past one by no more than the tolerance
+// of 2^-23 the entry is accepted and written as that limit, further past it
+// gets the range message.
+TEST_P(NumericEntry, EntriesAtTheLimitsAreWrittenWithinThem) {
+    const NumericVariant& v = GetParam();
+    const LimitCase cases[] = {
+        {"0", 0, 100, true, 0},
+        {"100", 0, 100, true, 100},
+        {"0.0000001", 0, 100, true, 0.0000001},
+        {"99.9999999", 0, 100, true, 99.9999999},
+        {"-0.00000011", 0, 100, true, 0},
+        {"-0.00000011920928955078125", 0, 100, true, 0},
+        {"100.00000011920928955078125", 0, 100, true, 100},
+        {"-0.00000011921", 0, 100, false, 0},
+        {"100.00000011921", 0, 100, false, 0},
+        {"-20.0000001", -20, -10, true, -20},
+        {"-10.0000001", -20, -10, true, -10.0000001},
+        {"-9.9999999", -20, -10, true, -10},
+        {"-9.9999998", -20, -10, false, 0},
+        {"0.30000001", 0.1, 0.3, true, 0.3},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TagLink::Reset();
+        TagLink::AddTag("Level", 1, 12.0);
+        int result = Enter(c.low, c.high, [&](DialogDriver& d) {
+            HWND dialog = WaitForNumericDialog(d, v);
+            DialogDriver::SetText(dialog, v.entry, c.typed);
+            if (!c.accepted) {
+                EXPECT_EQ(OkAndReadMessage(d, dialog), "Out of range");
+                DialogDriver::Click(dialog, IDCANCEL);
+                return;
+            }
+            DialogDriver::Click(dialog, IDOK);
+        });
+        EXPECT_EQ(result, c.accepted ? 1 : 0);
+        EXPECT_EQ(TagLink::Real("Level"), c.accepted ? c.written : 12.0);
+        EXPECT_EQ(TagLink::Calls(), c.accepted ? kWritten : kNotWritten);
     }
 }
 

@@ -101,6 +101,63 @@ TEST(NumericEntryRules, NullEntryReadsAsEmpty) {
     EXPECT_EQ(check.text.length, 0u);
 }
 
+// What an accepted entry writes: within the limits its value as typed, past a
+// limit by no more than the tolerance that limit.
+struct WrittenCase {
+    const char* entry;
+    double low, high;
+    double written;
+};
+
+void PrintTo(const WrittenCase& c, std::ostream* os) {
+    *os << '"' << c.entry << "\" in [" << c.low << ", " << c.high << "]";
+}
+
+class WrittenValueTable : public testing::TestWithParam<WrittenCase> {};
+
+TEST_P(WrittenValueTable, StaysWithinTheLimits) {
+    const WrittenCase& c = GetParam();
+    EntryCheck check = CheckNumericEntry(c.entry, c.low, c.high);
+    ASSERT_EQ(check.verdict, EntryVerdict::kAccepted);
+    double written = ValueWithinLimits(check.value, c.low, c.high);
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(std::signbit(written), std::signbit(c.written));
+}
+
+const double kTolerance = 1.1920928955078125e-7; // 2^-23
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, WrittenValueTable,
+    testing::Values(
+        // At, inside and past each limit within the tolerance, to its edge.
+        WrittenCase{"0", 0, 100, 0}, WrittenCase{"100", 0, 100, 100},
+        WrittenCase{"0.0000001", 0, 100, 0.0000001}, WrittenCase{"99.9999999", 0, 100, 99.9999999},
+        WrittenCase{"-0.0000001", 0, 100, 0}, WrittenCase{"-0.00000011", 0, 100, 0},
+        WrittenCase{"-0.00000011920928955078125", 0, 100, 0},
+        WrittenCase{"100.0000001", 0, 100, 100},
+        WrittenCase{"100.00000011920928955078125", 0, 100, 100},
+        // Limits that are not whole numbers, negative ones, and a low limit of
+        // -0, which is written as the script passed it.
+        WrittenCase{"0.1", 0.1, 0.3, 0.1}, WrittenCase{"0.09999999", 0.1, 0.3, 0.1},
+        WrittenCase{"0.30000001", 0.1, 0.3, 0.3}, WrittenCase{"0.29999999", 0.1, 0.3, 0.29999999},
+        WrittenCase{"-20.0000001", -20, -10, -20}, WrittenCase{"-9.9999999", -20, -10, -10},
+        WrittenCase{"-10.0000001", -20, -10, -10.0000001},
+        WrittenCase{"-0.00000005", -0.0, 1, -0.0},
+        // A limit that is not a number or an infinite one keeps the value.
+        WrittenCase{"-5", kNaN, 100, -5}, WrittenCase{"1000", 0, kNaN, 1000},
+        WrittenCase{"-1000", -kInf, 0, -1000}));
+
+// Just past the tolerance an entry is refused, so nothing is written for it.
+TEST(WrittenValue, EntriesPastTheToleranceAreRefused) {
+    for (const char* entry : {"-0.0000002", "-0.00000011921"})
+        EXPECT_EQ(CheckNumericEntry(entry, 0, 100).verdict, EntryVerdict::kRangeMessage) << entry;
+    for (const char* entry : {"100.0000002", "100.00000011921"})
+        EXPECT_EQ(CheckNumericEntry(entry, 0, 100).verdict, EntryVerdict::kRangeMessage) << entry;
+    EXPECT_EQ(ValueWithinLimits(-kTolerance, 0, 100), 0.0);
+    EXPECT_EQ(ValueWithinLimits(100 + kTolerance, 0, 100), 100.0);
+    EXPECT_EQ(ValueWithinLimits(kInf, 0, kInf), kInf);
+}
+
 struct FormatCase {
     double value;
     const char* shown;
