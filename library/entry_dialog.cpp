@@ -1,5 +1,7 @@
 #include "entry_dialog.h"
 
+#include "widen_to_texts.h"
+
 INT_PTR CEntryFontDialog::DoModal() {
     if (!HasFailed()) {
         // The texts are read as the first reading says, however the file
@@ -28,12 +30,26 @@ void CEntryFontDialog::OnSetFont(CFont*) {
     CDialog::OnSetFont(&m_entryFont);
 }
 
-WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<const CBitmapButton*> buttons) {
-    if (m_settings.fitToScreen &&
-        FitEntryFontToScreen(m_hWnd, m_settings.font, m_entryFont, m_call.screen, m_fittedFont)) {
+WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<const CBitmapButton*> buttons,
+                                             std::initializer_list<int> texts) {
+    std::initializer_list<int> widened = m_settings.fitTexts ? texts : std::initializer_list<int>{};
+    if (m_settings.fitToScreen && FitEntryFontToScreen(m_hWnd, m_settings.font, m_entryFont,
+                                                       m_call.screen, widened, m_fittedFont)) {
         m_bFitted = true;
         m_entryFont.DeleteObject();
         MakeEntryFont(m_entryFont, m_fittedFont, m_call.screen);
     }
-    return FitDialogToFont(*this, m_entryFont, buttons);
+    RECT window, client;
+    ::GetWindowRect(m_hWnd, &window);
+    ::GetClientRect(m_hWnd, &client);
+    int frameWidth = window.right - window.left - client.right;
+    WindowPlace place = FitDialogToFont(*this, m_entryFont, buttons);
+    if (!m_settings.fitTexts)
+        return place;
+    Widening widening;
+    if (!WideningOfDialog(m_hWnd, texts, widening)) {
+        Fail();
+        return place;
+    }
+    return WidenDialog(m_hWnd, place, place.width - frameWidth, widening, m_call.screen);
 }

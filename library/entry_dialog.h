@@ -30,9 +30,12 @@ class CEntryFontDialog : public CDialog, protected ControlRoles {
     void OnSetFont(CFont* font) override;
     // Rescales all the dialog's controls to the entry font, the bitmap buttons
     // as large as their images, and returns the window rectangle that the
-    // dialog takes with it. With FitToScreen on, the entry font is first made
-    // as much smaller as the whole window needs to fit the screen.
-    WindowPlace FitToEntryFont(std::initializer_list<const CBitmapButton*> buttons);
+    // dialog takes with it. With FitTexts on, the layout is then made wider
+    // until the texts of the controls numbered in texts fit, within the
+    // screen. With FitToScreen on, the entry font is first made as much
+    // smaller as the whole window, so widened, needs to fit the screen.
+    WindowPlace FitToEntryFont(std::initializer_list<const CBitmapButton*> buttons,
+                               std::initializer_list<int> texts);
 
     const EntryCall& Call() const { return m_call; }
     // As the first reading of the settings gave them.
@@ -42,7 +45,7 @@ class CEntryFontDialog : public CDialog, protected ControlRoles {
 
   private:
     const EntryCall& m_call;
-    DialogSettings m_settings{CP_ACP, false, {}, {false, false}};
+    DialogSettings m_settings{CP_ACP, false, {}, {false, false}, false};
     bool m_bFirstFontPending = false;
     CDirectedTemplate m_directedTemplate;
     // The smaller entry font that keeps the dialog on the screen, once chosen.

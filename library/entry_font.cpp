@@ -1,10 +1,12 @@
 #include "entry_font.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "entry_code_page.h"
 #include "font_settings.h"
 #include "point_font_height.h"
+#include "widen_to_texts.h"
 
 void MakeEntryFont(CFont& font, const LOGFONTA& entry, const ScreenMetrics& screen) {
     // A font too large for the screen counts as one that cannot be created.
@@ -25,7 +27,8 @@ DialogSettings CreateEntryFont(CFont& font, const ScreenMetrics& screen, const L
     UINT codePage = fromFile ? EntryCodePage(settings.codePage, settings.font.lfCharSet) : CP_ACP;
     return {codePage, fromFile && settings.fitToScreen, entry,
             DecideTextDirection(settings.rightToLeft, settings.mirrorLayout,
-                                codePage == CP_ACP ? ::GetACP() : codePage)};
+                                codePage == CP_ACP ? ::GetACP() : codePage),
+            fromFile && settings.fitTexts};
 }
 
 namespace {
@@ -101,24 +104,30 @@ void MoveHiddenChild(HWND child, const WindowPlace& place) {
 }
 
 // The hidden dialog in its template font and size, rescaled in thought to
-// each font tried.
+// each font tried, and widened to the texts of textControls in it.
 class TrialDialog {
   public:
-    explicit TrialDialog(HWND dialog) : m_dialog(dialog), m_dc(::GetDC(dialog)) {
+    TrialDialog(HWND dialog, std::initializer_list<int> textControls)
+        : m_dialog(dialog), m_dc(::GetDC(dialog)), m_textControls(textControls),
+          m_templateFont(reinterpret_cast<HFONT>(::SendMessageW(dialog, WM_GETFONT, 0, 0))) {
         RECT window;
         ::GetWindowRect(dialog, &window);
         ::GetClientRect(dialog, &m_client);
         m_window = {window.left, window.top, window.right, window.bottom};
-        m_template =
-            MeasureFont(m_dc, reinterpret_cast<HFONT>(::SendMessageW(dialog, WM_GETFONT, 0, 0)));
+        m_template = MeasureFont(m_dc, m_templateFont);
     }
     ~TrialDialog() { ::ReleaseDC(m_dialog, m_dc); }
     TrialDialog(const TrialDialog&) = delete;
     TrialDialog& operator=(const TrialDialog&) = delete;
 
     bool FitsWith(HFONT font, const ScreenMetrics& screen) const {
-        WindowPlace place = ScaleDialogWindow(m_window, m_client.right, m_client.bottom, m_template,
-                                              MeasureFont(m_dc, font));
+        TextUnits units = MeasureFont(m_dc, font);
+        WindowPlace place =
+            ScaleDialogWindow(m_window, m_client.right, m_client.bottom, m_template, units);
+        if (m_textControls.size())
+            place = WidenedDialog(
+                place, ScaleLength(m_client.right, units.charWidth, m_template.charWidth),
+                TextsWidening(font, units));
         return WindowFitsScreen(place, screen.width, screen.height);
     }
     int CharacterHeight(HFONT font) const {
@@ -127,8 +136,28 @@ class TrialDialog {
     }
 
   private:
+    // Each text in its control rescaled to font. The control takes the font
+    // for a moment, since it sets the margins; the template font goes back.
+    Widening TextsWidening(HFONT font, const TextUnits& units) const {
+        MeasuredText texts[16] = {};
+        size_t count = 0;
+        for (int id : m_textControls) {
+            HWND control = ::GetDlgItem(m_dialog, id);
+            if (!control || count == std::size(texts))
+                continue;
+            WindowPlace scaled = ScaleChildRect(ChildBox(m_dialog, control, {}), m_template, units);
+            ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            // Without memory it counts for nothing here; the layout itself fails then.
+            MeasureControlText(m_dc, control, font, scaled.width, texts[count++]);
+            ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_templateFont), FALSE);
+        }
+        return WideningForTexts(texts, count);
+    }
+
     HWND m_dialog;
     HDC m_dc;
+    std::initializer_list<int> m_textControls;
+    HFONT m_templateFont;
     Box m_window;
     RECT m_client;
     TextUnits m_template;
@@ -145,21 +174,24 @@ LOGFONTA AtCharacterHeight(const LOGFONTA& asked, int characterHeight, int heigh
 } // namespace
 
 bool FitEntryFontToScreen(HWND dialog, const LOGFONTA& asked, HFONT font,
-                          const ScreenMetrics& screen, LOGFONTA& fitted) {
+                          const ScreenMetrics& screen, std::initializer_list<int> widenedTexts,
+                          LOGFONTA& fitted) {
     if (screen.width <= 0 || screen.height <= 0)
         return false;
-    TrialDialog trial(dialog);
+    TrialDialog trial(dialog, widenedTexts);
     if (font && trial.FitsWith(font, screen))
         return false;
     // The height asked for, or without one (0) the height the system chose.
     int askedHeight = asked.lfHeight < 0 ? -asked.lfHeight : 0;
     if (!askedHeight && font)
         askedHeight = trial.CharacterHeight(font);
-    if (askedHeight <= 1)
+    // Never smaller than the templates' own font: a font stored smaller stays so.
+    int floor = LegibleFloorHeight(screen.dotsPerInch);
+    if (askedHeight <= floor)
         return false;
     // No line taller than the screen fits on it.
     int top = std::min(askedHeight - 1, screen.height);
-    int height = LargestFittingHeight(top, [&](int tried) {
+    int height = LargestFittingHeightFrom(floor, top, [&](int tried) {
         LOGFONTA smaller = AtCharacterHeight(asked, askedHeight, tried);
         CFont candidate;
         MakeEntryFont(candidate, smaller, screen);

@@ -22,6 +22,8 @@ struct DialogSettings {
     // Which way they read, by the settings and that code page, and whether
     // the dialog is laid out from the right.
     TextDirection direction;
+    // Whether the layout is widened until its texts fit; never for the stock font.
+    bool fitTexts;
 };
 
 // Builds font anew from the settings file: the stored height times 8 and width
@@ -37,12 +39,14 @@ void MakeEntryFont(CFont& font, const LOGFONTA& entry, const ScreenMetrics& scre
 
 // For the hidden dialog, still in its template font and size, and the entry
 // font asked for (font when it could be made): true, and in fitted the asked
-// font at the largest character height at which the whole rescaled window
-// lies on the screen, its width in proportion, when it must be smaller for
-// that; at 1 pixel when no height fits. false when the asked font fits, cannot
-// be smaller, or the screen has no size.
+// font at the largest character height at which the whole rescaled window,
+// widened to the texts of widenedTexts (none without FitTexts), lies on the
+// screen, its width in proportion, when it must be smaller for that; at the
+// legible floor when no height above it fits. false when the asked font fits,
+// is no larger than the floor, or the screen has no size.
 bool FitEntryFontToScreen(HWND dialog, const LOGFONTA& asked, HFONT font,
-                          const ScreenMetrics& screen, LOGFONTA& fitted);
+                          const ScreenMetrics& screen, std::initializer_list<int> widenedTexts,
+                          LOGFONTA& fitted);
 
 // Gives the dialog font again, which runs its set-font hook, then gives every
 // child the font as it is after that and moves it once to its rectangle

@@ -79,6 +79,9 @@ bool ReadFontKeys(const char* path, EntrySettings& settings) {
     char fit[64] = "";
     ::GetPrivateProfileStringA(ini::kSection, ini::kFitToScreenKey, "", fit, sizeof fit, path);
     settings.fitToScreen = FitToScreenSetting(fit);
+    // Optional, by the same rule: the layout widened until its texts fit.
+    ::GetPrivateProfileStringA(ini::kSection, ini::kFitTextsKey, "", fit, sizeof fit, path);
+    settings.fitTexts = FitToScreenSetting(fit);
     return true;
 }
 

@@ -12,6 +12,7 @@ struct EntrySettings {
     bool fitToScreen;  // the FitToScreen key
     RightToLeftSetting rightToLeft;
     bool mirrorLayout;
+    bool fitTexts; // the FitTexts key
 };
 
 // Fills the whole of settings from TOLVAR.INI in the directory that win.ini

@@ -28,7 +28,8 @@ void CMessageDlg::DoDataExchange(CDataExchange* dx) {
 bool CMessageDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_btnOK.BindToDlgItem(IDOK, this);
-    PlaceMessageDialog(*this, FitToEntryFont({&m_btnOK}), Call(), Settings().fitToScreen);
+    PlaceMessageDialog(*this, FitToEntryFont({&m_btnOK}, {IDC_MESSAGE_TEXT}), Call(),
+                       Settings().fitToScreen);
     return true;
 }
 

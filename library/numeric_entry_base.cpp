@@ -52,11 +52,15 @@ bool CNumericEntryBase::OnInitDialog() {
     CDialog::OnInitDialog();
     m_btnOK.BindToDlgItem(IDOK, this);
     m_btnCancel.BindToDlgItem(IDCANCEL, this);
-    WindowPlace rect = FitToEntryFont({&m_btnOK, &m_btnCancel});
+    // The numbers are in place before the layout, which may be widened to them.
     ShowNumber(m_dValue, m_editCurValue);
     ShowNumber(m_dValue, m_editEntry);
     ShowNumber(m_dLowLimit, m_editMinValue);
     ShowNumber(m_dHighLimit, m_editMaxValue);
+    const NumericEntryControls& c = m_controls;
+    WindowPlace rect =
+        FitToEntryFont({&m_btnOK, &m_btnCancel}, {c.prompt, c.curLabel, c.minLabel, c.maxLabel,
+                                                  c.newLabel, c.curValue, c.minValue, c.maxValue});
     PlaceEntryDialog(*this, rect, Call(), Settings().fitToScreen);
     return true;
 }

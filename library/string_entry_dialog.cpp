@@ -38,7 +38,7 @@ bool CStringEntryDlg::OnInitDialog() {
     m_editEntry.LimitText(kValueBufferChars);
     m_btnOK.BindToDlgItem(IDOK, this);
     m_btnCancel.BindToDlgItem(IDCANCEL, this);
-    PlaceEntryDialog(*this, FitToEntryFont({&m_btnOK, &m_btnCancel}), Call(),
+    PlaceEntryDialog(*this, FitToEntryFont({&m_btnOK, &m_btnCancel}, {IDC_STRING_PROMPT}), Call(),
                      Settings().fitToScreen);
     return true;
 }

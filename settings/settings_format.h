@@ -36,6 +36,9 @@ inline constexpr char kCodePageKey[] = "CodePage";
 // Optional in the same way: a number other than 0 keeps the library's dialogs
 // on the screen; 0, no number or no key leaves them as they are.
 inline constexpr char kFitToScreenKey[] = "FitToScreen";
+// Optional in the same way: a number other than 0 widens a dialog's layout
+// until its script texts and numbers fit their controls.
+inline constexpr char kFitTextsKey[] = "FitTexts";
 // Optional and left in place likewise: whether the texts read from the right
 // (1 on, 0 off, else by their code page) and whether the dialogs of such
 // texts are laid out from the right (1).

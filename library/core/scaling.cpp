@@ -70,3 +70,7 @@ FontSize SmallerFontSize(int characterHeight, int width, int smaller) {
         scaled = width > 0 ? 1 : -1;
     return {-smaller, Saturate(scaled)};
 }
+
+int LegibleFloorHeight(int dotsPerInch) {
+    return Saturate((static_cast<int64_t>(8) * dotsPerInch + 36) / 72);
+}

@@ -79,3 +79,16 @@ template <class Fits> int LargestFittingHeight(int top, Fits fits) {
     }
     return std::max(low, 1);
 }
+
+// As LargestFittingHeight, from floor up to top: floor when no larger height
+// fits.
+template <class Fits> int LargestFittingHeightFrom(int floor, int top, Fits fits) {
+    int below = floor - 1;
+    return below +
+           LargestFittingHeight(top - below, [&](int height) { return fits(below + height); });
+}
+
+// The smallest character height to which FitToScreen makes a font: that of the
+// templates' own 8-point font at this many dots per inch, as the dialog
+// manager rounds it (11 pixels at 96).
+int LegibleFloorHeight(int dotsPerInch);

@@ -170,7 +170,10 @@ TEST_F(FitToScreen, TooLargeFontBecomesTheLargestThatKeepsTheDialogOnTheScreen) 
         const char* width;
     } cases[] = {
         {"-40", "0"},
-        {"-40", "20"}, // 80 pixels wide at 42 pixels high
+        // 32 pixels wide at 42 pixels high. (It was 80 wide, whose fit for the
+        // text entry lay below the legible floor of 11 pixels, where the search
+        // no longer goes.)
+        {"-40", "8"},
         // 1066 pixels, taller than the screen: without the key the dialogs
         // keep their template font.
         {"-1000", "0"},
@@ -377,9 +380,11 @@ TEST_F(FitToScreen, MessageDialogTooLargeForTheScreenIsMadeSmaller) {
 }
 
 TEST_F(FitToScreen, FontTooWideAtAnyHeightStillGivesAWorkingDialogAtTheLeftEdge) {
-    // 250 as stored: characters 1000 pixels wide at 17 pixels high, still
-    // 58 wide at one pixel.
-    WriteFont("-16", "250");
+    // 60 as stored: characters 240 pixels wide at 17 pixels high, still 155
+    // wide at the legible floor of 11 pixels, below which the search does not
+    // go. (It was 250, which at that floor makes dialogs wider than the window
+    // system keeps a window; the search used to go down to 1 pixel.)
+    WriteFont("-16", "60");
     SetKey("1");
     for (const EntryKind& kind : kKinds) {
         SCOPED_TRACE(kind.name);

@@ -189,4 +189,30 @@ TEST(LargestFittingHeight, FitsAndOnePixelMoreDoesNot) {
     }
 }
 
+TEST(LargestFittingHeightFrom, NeverBelowTheFloor) {
+    const struct {
+        int floor, top, largestFitting, found;
+    } cases[] = {
+        {11, 41, 23, 23}, {11, 41, 41, 41}, {11, 41, 11, 11}, {11, 41, 5, 11},
+        {11, 41, 0, 11},  {11, 11, 40, 11}, {11, 5, 40, 11},  {11, 768, 700, 700},
+    };
+    for (const auto& c : cases) {
+        int found = LargestFittingHeightFrom(c.floor, c.top, [&](int height) {
+            EXPECT_GE(height, c.floor);
+            EXPECT_LE(height, c.top);
+            return height <= c.largestFitting;
+        });
+        EXPECT_EQ(found, c.found) << c.floor << " " << c.top << " " << c.largestFitting;
+    }
+}
+
+TEST(LegibleFloorHeight, IsTheTemplatesEightPointFontAsTheDialogManagerRoundsIt) {
+    const struct {
+        int dotsPerInch, height;
+    } cases[] = {
+        {96, 11}, {72, 8}, {120, 13}, {144, 16}, {192, 21}, {0, 0}, {INT32_MAX, 238609294}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LegibleFloorHeight(c.dotsPerInch), c.height) << c.dotsPerInch;
+}
+
 } // namespace

@@ -112,7 +112,8 @@ TEST_F(Varnel, PickedFontIsShownAndOkWritesAllFifteenKeysInOrder) {
 }
 
 // The library's optional keys, of the texts' code page, direction and fit to
-// the screen and of the layout, are not the tool's: they stay as they were.
+// the screen and of the layout and its widening to the texts, are not the tool's: they stay as they
+// were.
 TEST_F(Varnel, SavingAFontLeavesTheLibrarysOwnKeysInPlace) {
     AppDirectory app;
     app.SetSetting("FaceName", "DejaVu Sans");
@@ -120,6 +121,7 @@ TEST_F(Varnel, SavingAFontLeavesTheLibrarysOwnKeysInPlace) {
     app.SetSetting("FitToScreen", "1");
     app.SetSetting("RightToLeft", "1");
     app.SetSetting("MirrorLayout", "1");
+    app.SetSetting("FitTexts", "1");
     VarnelProcess varnel;
     HWND dialog = varnel.MainDialog();
     DialogDriver::Click(dialog, IDC_SELECT_FONT);
@@ -134,8 +136,9 @@ TEST_F(Varnel, SavingAFontLeavesTheLibrarysOwnKeysInPlace) {
     EXPECT_EQ(keys["FitToScreen"], "1");
     EXPECT_EQ(keys["RightToLeft"], "1");
     EXPECT_EQ(keys["MirrorLayout"], "1");
+    EXPECT_EQ(keys["FitTexts"], "1");
     EXPECT_EQ(keys["FontSetting"], "DejaVu Sans,10,0,0,0,0");
-    EXPECT_EQ(lines.size(), 19u);
+    EXPECT_EQ(lines.size(), 20u);
 }
 
 TEST_F(Varnel, CancelledPickerClearsTheFlagsAndOkStoresThemAsZeros) {

@@ -1,0 +1,77 @@
+#include "widen_to_texts.h"
+
+#include <iterator>
+
+#include "wide_text.h"
+
+namespace {
+
+int WidthOf(const RECT& r) {
+    return r.right - r.left;
+}
+
+// Selected back out at once, so that the font can be deleted.
+int TextExtent(HDC dc, HFONT font, const CWideText& text) {
+    HGDIOBJ previous = ::SelectObject(dc, font);
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, text.GetString(), static_cast<int>(text.GetLength()), &extent);
+    ::SelectObject(dc, previous);
+    return extent.cx;
+}
+
+} // namespace
+
+bool MeasureControlText(HDC dc, HWND control, HFONT font, int controlWidth, MeasuredText& text) {
+    CWideText shown;
+    int length = ::GetWindowTextLengthW(control);
+    if (!shown.Resize(static_cast<size_t>(length)))
+        return false;
+    shown.Truncate(static_cast<size_t>(::GetWindowTextW(control, shown.Data(), length + 1)));
+    RECT window, client;
+    ::GetWindowRect(control, &window);
+    ::GetClientRect(control, &client);
+    // An edit control shows its text between its margins, which its font set.
+    DWORD margins = static_cast<DWORD>(::SendMessageW(control, EM_GETMARGINS, 0, 0));
+    int hidden = WidthOf(window) - WidthOf(client) + LOWORD(margins) + HIWORD(margins);
+    text = {TextExtent(dc, font, shown), controlWidth - hidden, controlWidth};
+    return true;
+}
+
+bool WideningOfDialog(HWND dialog, std::initializer_list<int> textControls, Widening& widening) {
+    MeasuredText texts[16];
+    size_t count = 0;
+    HDC dc = ::GetDC(dialog);
+    bool measured = true;
+    for (int id : textControls) {
+        HWND control = ::GetDlgItem(dialog, id);
+        if (!control || count == std::size(texts))
+            continue;
+        RECT window;
+        ::GetWindowRect(control, &window);
+        auto font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
+        measured = MeasureControlText(dc, control, font, WidthOf(window), texts[count++]);
+        if (!measured)
+            break;
+    }
+    ::ReleaseDC(dialog, dc);
+    widening = WideningForTexts(texts, count);
+    return measured;
+}
+
+WindowPlace WidenDialog(HWND dialog, const WindowPlace& window, int clientWidth,
+                        const Widening& widening, const ScreenMetrics& screen) {
+    Widening within =
+        WideningWithinScreen(widening, clientWidth, window.width - clientWidth, screen.width);
+    if (!IsWidened(within))
+        return window;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        RECT r;
+        ::GetWindowRect(child, &r);
+        ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+        WindowPlace place = WidenedControl({r.left, r.top, WidthOf(r), r.bottom - r.top}, within);
+        ::SetWindowPos(child, nullptr, place.x, place.y, place.width, place.height,
+                       SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    }
+    return WidenedDialog(window, clientWidth, within);
+}
