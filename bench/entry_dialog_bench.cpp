@@ -291,6 +291,70 @@ void MeasureFitToScreen(const AppDirectory& app, const std::function<void()>& ke
     app.SetSetting("Height", "-16");
 }
 
+// The keypad dialog with FitTexts: with texts that fit and with German texts
+// too long for their controls, against the same dialogs without the key; and
+// with FitToScreen as well, in a font too large for the screen.
+void MeasureFitTexts(const AppDirectory& app, int runs) {
+    const TolvarLibrary& lib = Tolvar();
+    auto shortTexts = [&] {
+        lib.NumericEntry("Level", 0, 10, "Level?", "Now", "Min", "Max", "New", "Out of range",
+                         "Not a number");
+    };
+    auto germanTexts = [&] {
+        lib.NumericEntry("Level", 0, 10,
+                         "Neuer Sollwert fuer die Vorlauftemperatur des Heizkreises 3 im "
+                         "Kesselhaus Nord",
+                         "Aktueller Istwert:", "Unterer Grenzwert:", "Oberer Grenzwert:",
+                         "Neuer Sollwert:", "Ausserhalb des Bereichs", "Keine Zahl");
+    };
+    const struct {
+        const char* name;
+        const char* height;
+        const char* fitToScreen;
+        const char* fitTexts;
+        bool german;
+    } variants[] = {
+        {"12 pt, short texts, no key", "-16", nullptr, nullptr, false},
+        {"12 pt, short texts, FitTexts=1", "-16", nullptr, "1", false},
+        {"12 pt, German texts, no key", "-16", nullptr, nullptr, true},
+        {"12 pt, German texts, FitTexts=1", "-16", nullptr, "1", true},
+        {"32 pt, German, FitToScreen=1", "-40", "1", nullptr, true},
+        {"32 pt, German, both keys", "-40", "1", "1", true},
+    };
+    std::vector<double> times[std::size(variants)];
+    for (int i = -3; i < runs; ++i) {
+        for (size_t v = 0; v < std::size(variants); ++v) {
+            app.SetSetting("Height", variants[v].height);
+            ::WritePrivateProfileStringA("Tolvar", "FitToScreen", variants[v].fitToScreen,
+                                         app.SettingsFile().c_str());
+            ::WritePrivateProfileStringA("Tolvar", "FitTexts", variants[v].fitTexts,
+                                         app.SettingsFile().c_str());
+            const std::function<void()> call =
+                variants[v].german ? std::function<void()>(germanTexts) : shortTexts;
+            OpeningMs(false, call);
+            double time = OpeningMs(false, call);
+            if (i >= 0)
+                times[v].push_back(time);
+        }
+    }
+    double medians[std::size(variants)];
+    for (size_t v = 0; v < std::size(variants); ++v)
+        medians[v] = Median(times[v]);
+    std::printf("FitTexts, keypad dialog (template %d): median of %d openings\n", IDD_KEYPAD_ENTRY,
+                runs);
+    for (size_t v = 0; v < std::size(variants); ++v) {
+        // Each with FitTexts against the same dialog without it; the widened
+        // one also against one whose texts fit.
+        std::printf("  %-32s %7.2f ms", variants[v].name, medians[v]);
+        if (variants[v].fitTexts)
+            std::printf("   %4.2f x without the key", medians[v] / medians[v - 1]);
+        if (v == 3)
+            std::printf("   %4.2f x one whose texts fit", medians[v] / medians[1]);
+        std::printf("\n");
+    }
+    app.SetSetting("Height", "-16");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -380,6 +444,7 @@ int main(int argc, char** argv) {
                         floorPoints[i], library.texts == floor.texts ? "same" : "different");
         }
         MeasureFitToScreen(app, rows[2].call, runs);
+        MeasureFitTexts(app, runs);
     }
     SetApplicationDirectory(hadDirectory ? previous : nullptr);
     return 0;

@@ -33,8 +33,15 @@ void CEntryFontDialog::OnSetFont(CFont*) {
 WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<const CBitmapButton*> buttons,
                                              std::initializer_list<int> texts) {
     std::initializer_list<int> widened = m_settings.fitTexts ? texts : std::initializer_list<int>{};
-    if (m_settings.fitToScreen && FitEntryFontToScreen(m_hWnd, m_settings.font, m_entryFont,
-                                                       m_call.screen, widened, m_fittedFont)) {
+    ScreenFit fit = m_settings.fitToScreen
+                        ? FitEntryFontToScreen(m_hWnd, m_settings.font, m_entryFont, m_call.screen,
+                                               widened, m_fittedFont)
+                        : ScreenFit::kAsAsked;
+    if (fit == ScreenFit::kFailed) {
+        Fail();
+        return FitDialogToFont(*this, m_entryFont, buttons);
+    }
+    if (fit == ScreenFit::kSmaller) {
         m_bFitted = true;
         m_entryFont.DeleteObject();
         MakeEntryFont(m_entryFont, m_fittedFont, m_call.screen);

@@ -1,7 +1,6 @@
 #include "entry_font.h"
 
 #include <cstring>
-#include <iterator>
 
 #include "entry_code_page.h"
 #include "font_settings.h"
@@ -108,23 +107,34 @@ void MoveHiddenChild(HWND child, const WindowPlace& place) {
 class TrialDialog {
   public:
     TrialDialog(HWND dialog, std::initializer_list<int> textControls)
-        : m_dialog(dialog), m_dc(::GetDC(dialog)), m_textControls(textControls),
+        : m_dialog(dialog), m_dc(::GetDC(dialog)),
           m_templateFont(reinterpret_cast<HFONT>(::SendMessageW(dialog, WM_GETFONT, 0, 0))) {
         RECT window;
         ::GetWindowRect(dialog, &window);
         ::GetClientRect(dialog, &m_client);
         m_window = {window.left, window.top, window.right, window.bottom};
         m_template = MeasureFont(m_dc, m_templateFont);
+        for (int id : textControls)
+            if (HWND control = ::GetDlgItem(dialog, id); control && m_textCount < kMostTextControls)
+                m_controls[m_textCount++] = control;
     }
     ~TrialDialog() { ::ReleaseDC(m_dialog, m_dc); }
     TrialDialog(const TrialDialog&) = delete;
     TrialDialog& operator=(const TrialDialog&) = delete;
 
+    // The texts to widen to, read once; false when memory runs out.
+    bool ReadTexts() {
+        for (size_t i = 0; i < m_textCount; ++i)
+            if (!ReadControlText(m_controls[i], m_texts[i]))
+                return false;
+        return true;
+    }
+
     bool FitsWith(HFONT font, const ScreenMetrics& screen) const {
         TextUnits units = MeasureFont(m_dc, font);
         WindowPlace place =
             ScaleDialogWindow(m_window, m_client.right, m_client.bottom, m_template, units);
-        if (m_textControls.size())
+        if (m_textCount)
             place = WidenedDialog(
                 place, ScaleLength(m_client.right, units.charWidth, m_template.charWidth),
                 TextsWidening(font, units));
@@ -139,28 +149,26 @@ class TrialDialog {
     // Each text in its control rescaled to font. The control takes the font
     // for a moment, since it sets the margins; the template font goes back.
     Widening TextsWidening(HFONT font, const TextUnits& units) const {
-        MeasuredText texts[16] = {};
-        size_t count = 0;
-        for (int id : m_textControls) {
-            HWND control = ::GetDlgItem(m_dialog, id);
-            if (!control || count == std::size(texts))
-                continue;
+        MeasuredText measured[kMostTextControls];
+        for (size_t i = 0; i < m_textCount; ++i) {
+            HWND control = m_controls[i];
             WindowPlace scaled = ScaleChildRect(ChildBox(m_dialog, control, {}), m_template, units);
             ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-            // Without memory it counts for nothing here; the layout itself fails then.
-            MeasureControlText(m_dc, control, font, scaled.width, texts[count++]);
+            measured[i] = MeasureControlText(m_dc, control, font, m_texts[i], scaled.width);
             ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_templateFont), FALSE);
         }
-        return WideningForTexts(texts, count);
+        return WideningForTexts(measured, m_textCount);
     }
 
     HWND m_dialog;
     HDC m_dc;
-    std::initializer_list<int> m_textControls;
     HFONT m_templateFont;
     Box m_window;
     RECT m_client;
     TextUnits m_template;
+    HWND m_controls[kMostTextControls] = {};
+    CWideText m_texts[kMostTextControls];
+    size_t m_textCount = 0;
 };
 
 LOGFONTA AtCharacterHeight(const LOGFONTA& asked, int characterHeight, int height) {
@@ -173,14 +181,16 @@ LOGFONTA AtCharacterHeight(const LOGFONTA& asked, int characterHeight, int heigh
 
 } // namespace
 
-bool FitEntryFontToScreen(HWND dialog, const LOGFONTA& asked, HFONT font,
-                          const ScreenMetrics& screen, std::initializer_list<int> widenedTexts,
-                          LOGFONTA& fitted) {
+ScreenFit FitEntryFontToScreen(HWND dialog, const LOGFONTA& asked, HFONT font,
+                               const ScreenMetrics& screen, std::initializer_list<int> widenedTexts,
+                               LOGFONTA& fitted) {
     if (screen.width <= 0 || screen.height <= 0)
-        return false;
+        return ScreenFit::kAsAsked;
     TrialDialog trial(dialog, widenedTexts);
+    if (!trial.ReadTexts())
+        return ScreenFit::kFailed;
     if (font && trial.FitsWith(font, screen))
-        return false;
+        return ScreenFit::kAsAsked;
     // The height asked for, or without one (0) the height the system chose.
     int askedHeight = asked.lfHeight < 0 ? -asked.lfHeight : 0;
     if (!askedHeight && font)
@@ -188,7 +198,7 @@ bool FitEntryFontToScreen(HWND dialog, const LOGFONTA& asked, HFONT font,
     // Never smaller than the templates' own font: a font stored smaller stays so.
     int floor = LegibleFloorHeight(screen.dotsPerInch);
     if (askedHeight <= floor)
-        return false;
+        return ScreenFit::kAsAsked;
     // No line taller than the screen fits on it.
     int top = std::min(askedHeight - 1, screen.height);
     int height = LargestFittingHeightFrom(floor, top, [&](int tried) {
@@ -198,7 +208,7 @@ bool FitEntryFontToScreen(HWND dialog, const LOGFONTA& asked, HFONT font,
         return candidate.GetSafeHandle() && trial.FitsWith(candidate, screen);
     });
     fitted = AtCharacterHeight(asked, askedHeight, height);
-    return true;
+    return ScreenFit::kSmaller;
 }
 
 WindowPlace FitDialogToFont(CWnd& dialog, CFont& font,

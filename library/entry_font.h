@@ -37,16 +37,19 @@ DialogSettings CreateEntryFont(CFont& font, const ScreenMetrics& screen, const L
 // system gives no legible font, and font stays empty.
 void MakeEntryFont(CFont& font, const LOGFONTA& entry, const ScreenMetrics& screen);
 
+enum class ScreenFit { kAsAsked, kSmaller, kFailed };
+
 // For the hidden dialog, still in its template font and size, and the entry
-// font asked for (font when it could be made): true, and in fitted the asked
-// font at the largest character height at which the whole rescaled window,
-// widened to the texts of widenedTexts (none without FitTexts), lies on the
-// screen, its width in proportion, when it must be smaller for that; at the
-// legible floor when no height above it fits. false when the asked font fits,
-// is no larger than the floor, or the screen has no size.
-bool FitEntryFontToScreen(HWND dialog, const LOGFONTA& asked, HFONT font,
-                          const ScreenMetrics& screen, std::initializer_list<int> widenedTexts,
-                          LOGFONTA& fitted);
+// font asked for (font when it could be made): kSmaller, and in fitted the
+// asked font at the largest character height at which the whole rescaled
+// window, widened to the texts of widenedTexts (none without FitTexts), lies
+// on the screen, its width in proportion, when it must be smaller for that; at
+// the legible floor when no height above it fits. kAsAsked when the asked font
+// fits, is no larger than the floor, or the screen has no size; kFailed when
+// memory for the texts ran out.
+ScreenFit FitEntryFontToScreen(HWND dialog, const LOGFONTA& asked, HFONT font,
+                               const ScreenMetrics& screen, std::initializer_list<int> widenedTexts,
+                               LOGFONTA& fitted);
 
 // Gives the dialog font again, which runs its set-font hook, then gives every
 // child the font as it is after that and moves it once to its rectangle

@@ -1,9 +1,5 @@
 #include "widen_to_texts.h"
 
-#include <iterator>
-
-#include "wide_text.h"
-
 namespace {
 
 int WidthOf(const RECT& r) {
@@ -21,41 +17,46 @@ int TextExtent(HDC dc, HFONT font, const CWideText& text) {
 
 } // namespace
 
-bool MeasureControlText(HDC dc, HWND control, HFONT font, int controlWidth, MeasuredText& text) {
-    CWideText shown;
+bool ReadControlText(HWND control, CWideText& text) {
     int length = ::GetWindowTextLengthW(control);
-    if (!shown.Resize(static_cast<size_t>(length)))
+    if (!text.Resize(static_cast<size_t>(length)))
         return false;
-    shown.Truncate(static_cast<size_t>(::GetWindowTextW(control, shown.Data(), length + 1)));
+    text.Truncate(static_cast<size_t>(::GetWindowTextW(control, text.Data(), length + 1)));
+    return true;
+}
+
+MeasuredText MeasureControlText(HDC dc, HWND control, HFONT font, const CWideText& text,
+                                int controlWidth) {
     RECT window, client;
     ::GetWindowRect(control, &window);
     ::GetClientRect(control, &client);
     // An edit control shows its text between its margins, which its font set.
     DWORD margins = static_cast<DWORD>(::SendMessageW(control, EM_GETMARGINS, 0, 0));
     int hidden = WidthOf(window) - WidthOf(client) + LOWORD(margins) + HIWORD(margins);
-    text = {TextExtent(dc, font, shown), controlWidth - hidden, controlWidth};
-    return true;
+    return {TextExtent(dc, font, text), controlWidth - hidden, controlWidth};
 }
 
 bool WideningOfDialog(HWND dialog, std::initializer_list<int> textControls, Widening& widening) {
-    MeasuredText texts[16];
+    MeasuredText texts[kMostTextControls];
     size_t count = 0;
     HDC dc = ::GetDC(dialog);
-    bool measured = true;
+    bool read = true;
     for (int id : textControls) {
         HWND control = ::GetDlgItem(dialog, id);
-        if (!control || count == std::size(texts))
+        CWideText text;
+        if (!control || count == kMostTextControls)
             continue;
+        read = ReadControlText(control, text);
+        if (!read)
+            break;
         RECT window;
         ::GetWindowRect(control, &window);
         auto font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
-        measured = MeasureControlText(dc, control, font, WidthOf(window), texts[count++]);
-        if (!measured)
-            break;
+        texts[count++] = MeasureControlText(dc, control, font, text, WidthOf(window));
     }
     ::ReleaseDC(dialog, dc);
     widening = WideningForTexts(texts, count);
-    return measured;
+    return read;
 }
 
 WindowPlace WidenDialog(HWND dialog, const WindowPlace& window, int clientWidth,

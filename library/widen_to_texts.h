@@ -11,10 +11,18 @@
 #include "core/text_widening.h"
 #include "screen_metrics.h"
 
+#include "wide_text.h"
+
+// The whole text of the control; false when memory runs out.
+bool ReadControlText(HWND control, CWideText& text);
+
 // The control's text in font, against the width the control would show text
-// in at controlWidth: its borders and the margins it has now kept. False when
-// memory runs out.
-bool MeasureControlText(HDC dc, HWND control, HFONT font, int controlWidth, MeasuredText& text);
+// in at controlWidth: its borders and the margins it has now kept.
+MeasuredText MeasureControlText(HDC dc, HWND control, HFONT font, const CWideText& text,
+                                int controlWidth);
+
+// No dialog has more controls with texts to fit.
+constexpr size_t kMostTextControls = 8;
 
 // The texts of the controls (numbers of the dialog's children) as the dialog
 // is laid out now, each in its own font; false when memory runs out.

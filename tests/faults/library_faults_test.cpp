@@ -248,6 +248,8 @@ struct FaultCase {
     // Hebrew settings with a mirrored layout: the dialogs are made from
     // copies of their templates.
     bool mirroredHebrew = false;
+    // With FitTexts, so that each dialog reads its texts to measure them.
+    bool fitTexts = false;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -269,6 +271,8 @@ class FaultAlongCall : public testing::TestWithParam<FaultCase> {
             app.SetSetting("CharSet", "177");
             app.SetSetting("MirrorLayout", "1");
         }
+        if (GetParam().fitTexts)
+            app.SetSetting("FitTexts", "1");
     }
 
     AppDirectory app;
@@ -325,6 +329,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"AllocationNumericEntry", FaultPoint::kAllocation, &kNumericEntry},
                     FaultCase{"AllocationMirroredHebrewTextEntry", FaultPoint::kAllocation,
                               &kTextEntry, false, true},
+                    // The texts read for the fonts tried, then for the layout.
+                    FaultCase{"AllocationKeypadEntryFitTexts", FaultPoint::kAllocation,
+                              &kKeypadEntry, true, false, true},
                     FaultCase{"BitmapTextEntry", FaultPoint::kBitmap, &kTextEntry},
                     // The keypad's images, then those of the message dialog.
                     FaultCase{"BitmapKeypadEntry", FaultPoint::kBitmap, &kKeypadEntry},
