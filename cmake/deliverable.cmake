@@ -1,8 +1,9 @@
-# add_deliverable(TARGET SHARED|WIN32 OUTPUT_NAME NAME VERSION A.B.C.D
+# add_deliverable(TARGET SHARED|WIN32|CONSOLE OUTPUT_NAME NAME VERSION A.B.C.D
 #                 SOURCES ... [LIBRARIES ...] [GENERATED ...]
 #                 [FAULT_TWIN] [FAULT_SOURCES ...])
 #
-# A deliverable, a DLL (SHARED) or a windowed program (WIN32) named NAME, into
+# A deliverable, a DLL (SHARED), a windowed program (WIN32) or a console
+# program (CONSOLE) named NAME, into
 # the bin folder, linked with the framework and LIBRARIES, its memory from the
 # framework's allocator only. Its code and resources get its version as
 # VERSION_MAJOR, VERSION_MINOR, VERSION_PATCH and VERSION_BUILD
@@ -17,10 +18,10 @@
 function(add_deliverable target kind)
     cmake_parse_arguments(PARSE_ARGV 2 arg "FAULT_TWIN" "OUTPUT_NAME;VERSION"
                           "SOURCES;LIBRARIES;GENERATED;FAULT_SOURCES")
-    if(NOT kind MATCHES "^(SHARED|WIN32)$" OR NOT arg_OUTPUT_NAME OR NOT arg_SOURCES
+    if(NOT kind MATCHES "^(SHARED|WIN32|CONSOLE)$" OR NOT arg_OUTPUT_NAME OR NOT arg_SOURCES
        OR NOT arg_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+$"
        OR arg_UNPARSED_ARGUMENTS)
-        message(FATAL_ERROR "add_deliverable(${target}): SHARED or WIN32, OUTPUT_NAME, "
+        message(FATAL_ERROR "add_deliverable(${target}): SHARED, WIN32 or CONSOLE, OUTPUT_NAME, "
                             "VERSION A.B.C.D and SOURCES are needed")
     endif()
     string(REPLACE "." ";" numbers ${arg_VERSION})
@@ -61,6 +62,8 @@ function(add_deliverable target kind)
         if(kind STREQUAL "SHARED")
             add_library(${variant} SHARED ${sources})
             set_target_properties(${variant} PROPERTIES PREFIX "")
+        elseif(kind STREQUAL "CONSOLE")
+            add_executable(${variant} ${sources})
         else()
             add_executable(${variant} WIN32 ${sources})
         endif()

@@ -19,4 +19,6 @@ ExternalProject_Add(deliverables
                      ${TOLVAR_BIN_DIR}/TAGLINK.dll
                      ${TOLVAR_FAULTS_DIR}/Tolvar.dll ${TOLVAR_FAULTS_DIR}/Varnel.exe
                      ${TOLVAR_BIN_DIR}/preview/TolvarPreview.exe
-                     ${TOLVAR_BIN_DIR}/preview/TAGLINK.dll ${TOLVAR_BIN_DIR}/preview/Tolvar.dll)
+                     ${TOLVAR_BIN_DIR}/preview/TolvarPreview.com
+                     ${TOLVAR_BIN_DIR}/preview/Private/TAGLINK.dll
+                     ${TOLVAR_BIN_DIR}/preview/Private/Tolvar.dll)

@@ -1,5 +1,6 @@
 #include "preview_library.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "library_imports.h"
@@ -21,20 +22,35 @@ bool PathBesideProgram(const char* name, char (&path)[MAX_PATH]) {
     return true;
 }
 
+bool Exists(const char* path) {
+    return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
 } // namespace
 
 const char* LoadPreviewLibrary(PreviewLibrary& library) {
-    char tagStore[MAX_PATH], tolvar[MAX_PATH];
-    if (!PathBesideProgram("TAGLINK.dll", tagStore) || !PathBesideProgram("Tolvar.dll", tolvar))
+    char beside[MAX_PATH], tagStore[MAX_PATH], tolvar[MAX_PATH];
+    if (!PathBesideProgram("TAGLINK.dll", beside) ||
+        !PathBesideProgram(PREVIEW_PRIVATE_FOLDER "\\TAGLINK.dll", tagStore) ||
+        !PathBesideProgram(PREVIEW_PRIVATE_FOLDER "\\Tolvar.dll", tolvar))
         return "The program's folder has too long a path.";
-    if (::GetFileAttributesA(tagStore) == INVALID_FILE_ATTRIBUTES)
-        return "TAGLINK.dll is missing beside TolvarPreview.exe: copy the whole Preview folder.";
-    if (!IsOwnTagStore(tagStore))
+    // The preview's own files were copied into a runtime's folder.
+    if (Exists(beside) && !IsOwnTagStore(beside))
         return "The TAGLINK.dll beside TolvarPreview.exe is not the preview's own: this is the "
                "panel runtime's folder. Start the preview from its own Preview folder.";
-    HMODULE module = ::LoadLibraryA(tolvar);
+    if (!Exists(tagStore))
+        return "TAGLINK.dll is missing in the " PREVIEW_PRIVATE_FOLDER
+               " folder beside TolvarPreview.exe: copy the whole Preview folder.";
+    if (!IsOwnTagStore(tagStore))
+        return "The TAGLINK.dll in the " PREVIEW_PRIVATE_FOLDER
+               " folder beside TolvarPreview.exe is not the preview's own: copy the whole "
+               "Preview folder again.";
+    // Its imports, TAGLINK.dll among them, are looked for in its own folder
+    // first, not in the program's.
+    HMODULE module = ::LoadLibraryExA(tolvar, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (!module)
-        return "Tolvar.dll beside TolvarPreview.exe cannot be loaded: copy the whole Preview "
+        return "Tolvar.dll in the " PREVIEW_PRIVATE_FOLDER
+               " folder beside TolvarPreview.exe cannot be loaded: copy the whole Preview "
                "folder.";
     library.exports = TolvarExportsOf(module);
     HMODULE tags = ::GetModuleHandleA("TAGLINK.dll");

@@ -22,18 +22,26 @@ std::string ProgramFolder() {
     return folder.substr(0, folder.find_last_of('\\'));
 }
 
-// The preview's files copied into a folder of their own, with that folder's TAGLINK.dll.
+// The preview's files copied into a folder of their own, laid out as the
+// Preview folder, with the tag stores given: beside the program as a
+// runtime's folder holds one, and in the private folder.
 class CopiedPreview {
   public:
-    explicit CopiedPreview(const char* tagStore) : m_folder(NewTempFolder("tolvar-preview-")) {
-        for (const char* file : {"TolvarPreview.exe", "Tolvar.dll"})
-            Copy(file, file);
-        if (tagStore)
-            Copy(tagStore, "TAGLINK.dll");
+    CopiedPreview(const std::string& besideProgram, const std::string& inPrivate)
+        : m_folder(NewTempFolder("tolvar-preview-")) {
+        ::CreateDirectoryA((m_folder + "\\Private").c_str(), nullptr);
+        Copy("TolvarPreview.exe", "TolvarPreview.exe");
+        Copy("Private\\Tolvar.dll", "Private\\Tolvar.dll");
+        if (!besideProgram.empty())
+            Copy(besideProgram, "TAGLINK.dll");
+        if (!inPrivate.empty())
+            Copy(inPrivate, "Private\\TAGLINK.dll");
     }
     ~CopiedPreview() {
-        for (const char* file : {"TolvarPreview.exe", "Tolvar.dll", "TAGLINK.dll"})
+        for (const char* file :
+             {"TolvarPreview.exe", "TAGLINK.dll", "Private\\Tolvar.dll", "Private\\TAGLINK.dll"})
             ::DeleteFileA((m_folder + "\\" + file).c_str());
+        ::RemoveDirectoryA((m_folder + "\\Private").c_str());
         ::RemoveDirectoryA(m_folder.c_str());
     }
     std::string Program() const { return m_folder + "\\TolvarPreview.exe"; }
@@ -47,7 +55,8 @@ class CopiedPreview {
 
 struct ForeignFolder {
     const char* name;
-    std::string tagStore; // null: none
+    std::string besideProgram; // empty: none
+    std::string inPrivate;     // empty: none
     const char* why;
 };
 
@@ -55,7 +64,7 @@ class StartRefused : public testing::TestWithParam<ForeignFolder> {};
 
 TEST_P(StartRefused, InTheReportAndWithAMessage) {
     const ForeignFolder& folder = GetParam();
-    CopiedPreview preview(folder.tagStore.empty() ? nullptr : folder.tagStore.c_str());
+    CopiedPreview preview(folder.besideProgram, folder.inPrivate);
     PreviewReport report = RunPreviewReport("/report", preview.Program());
     EXPECT_EQ(report.exitCode, 2u);
     ASSERT_EQ(report.lines.size(), 1u);
@@ -69,13 +78,24 @@ TEST_P(StartRefused, InTheReportAndWithAMessage) {
     EXPECT_EQ(window.ExitCode(), 2u);
 }
 
+// The stand-in of the tests is a TAGLINK.dll as the runtime's is: not the preview's.
+std::string RuntimeTagAccess() {
+    return ProgramFolder() + "\\TAGLINK.dll";
+}
+
+const char kOwnTagStore[] = "Private\\TAGLINK.dll";
+
 INSTANTIATE_TEST_SUITE_P(
     Folders, StartRefused,
     testing::Values(
-        // The stand-in of the tests is a TAGLINK.dll as the runtime's is: not the preview's.
-        ForeignFolder{"RuntimeTagAccess", ProgramFolder() + "\\TAGLINK.dll",
+        // The whole Preview folder copied into the runtime's folder.
+        ForeignFolder{"RuntimeTagAccess", RuntimeTagAccess(), kOwnTagStore,
                       "The TAGLINK.dll beside TolvarPreview.exe is not the preview's own"},
-        ForeignFolder{"NoTagAccess", "", "TAGLINK.dll is missing beside TolvarPreview.exe"}),
+        ForeignFolder{"NoTagAccess", "", "",
+                      "TAGLINK.dll is missing in the Private folder beside TolvarPreview.exe"},
+        ForeignFolder{"RuntimeTagAccessInPrivate", "", RuntimeTagAccess(),
+                      "The TAGLINK.dll in the Private folder beside TolvarPreview.exe is not "
+                      "the preview's own"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string ReportText(HWND preview) {
@@ -167,6 +187,54 @@ TEST(PreviewWindow, ShowsEachDialogAsTheOperatorSeesItAndTellsWhatItMeasured) {
     ASSERT_TRUE(window.WaitForExit(5000));
     EXPECT_EQ(window.ExitCode(), 0u);
     EXPECT_EQ(FileBytes(WinIniPath()), winIni);
+}
+
+struct ScriptCase {
+    const char* name;
+    int charSet;
+    const wchar_t* prompt; // the sample's
+};
+
+class SamplesOfTheScript : public testing::TestWithParam<ScriptCase> {};
+
+TEST_P(SamplesOfTheScript, FollowTheApplicationsCodePage) {
+    AppDirectory app;
+    app.SetSetting("Height", "-11");
+    app.SetSetting("CharSet", std::to_string(GetParam().charSet));
+    app.SetSetting("FaceName", "DejaVu Sans");
+    PreviewWindow window;
+    HWND preview = window.MainWindow();
+    ASSERT_TRUE(preview);
+    wchar_t prompt[256] = L"";
+    ::GetDlgItemTextW(preview, IDC_PROMPT, prompt, 256);
+    EXPECT_EQ(std::wstring(prompt), GetParam().prompt);
+    DialogDriver::Click(preview, IDCANCEL);
+    EXPECT_TRUE(window.WaitForExit(5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, SamplesOfTheScript,
+    testing::Values(ScriptCase{"Hebrew", 177,
+                               L"\u05e2\u05e8\u05da \u05e8\u05e6\u05d5\u05d9 "
+                               L"\u05d7\u05d3\u05e9 \u05dc\u05d3\u05d5\u05d3 3 "
+                               L"(\u00b0C)"},
+                    ScriptCase{"Arabic", 178,
+                               L"\u0642\u064a\u0645\u0629 \u0636\u0628\u0637 "
+                               L"\u062c\u062f\u064a\u062f\u0629 "
+                               L"\u0644\u0644\u0645\u0631\u062c\u0644 3 (\u00b0C)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PreviewWindow, OffersTheCommonPanelSizes) {
+    PreviewWindow window;
+    HWND preview = window.MainWindow();
+    ASSERT_TRUE(preview);
+    for (const char* size : {"320x240", "480x272", "800x480", "1024x600", "800x600"})
+        EXPECT_NE(::SendDlgItemMessageA(preview, IDC_SCREEN, CB_FINDSTRINGEXACT,
+                                        static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(size)),
+                  CB_ERR)
+            << size;
+    DialogDriver::Click(preview, IDCANCEL);
+    EXPECT_TRUE(window.WaitForExit(5000));
 }
 
 } // namespace

@@ -99,3 +99,8 @@ bool IsPe32I386(const std::string& path) {
            image.Nt()->FileHeader.Machine == IMAGE_FILE_MACHINE_I386 &&
            image.Nt()->OptionalHeader.Magic == IMAGE_NT_OPTIONAL_HDR32_MAGIC;
 }
+
+int PeSubsystem(const std::string& path) {
+    MappedImage image(path);
+    return image.Valid() ? image.Nt()->OptionalHeader.Subsystem : 0;
+}

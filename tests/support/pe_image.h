@@ -19,3 +19,6 @@ std::vector<ImportedDll> ReadImports(const std::string& path);
 std::vector<ExportedFunction> ReadExports(const std::string& path);
 // Whether the file is a 32-bit (i386) image.
 bool IsPe32I386(const std::string& path);
+// The subsystem its header declares (IMAGE_SUBSYSTEM_WINDOWS_GUI or _CUI);
+// 0 when the file is no image.
+int PeSubsystem(const std::string& path);

@@ -1,0 +1,165 @@
+// TolvarPreview.com: what a console starts for "TolvarPreview" typed at its
+// prompt, since cmd prefers .com to .exe. A console program, so that the
+// prompt waits for the report, prints it and keeps its exit code; the
+// report itself is TolvarPreview.exe's, whose lines this one passes on.
+// Without /report it starts the window and returns, as for any windowed
+// program.
+#include <windows.h>
+
+#include <cstring>
+#include <cwchar>
+
+#include "code_page_text.h"
+#include "core/preview_arguments.h"
+
+namespace {
+
+// Closes a handle of the system on every path.
+class Handle {
+  public:
+    explicit Handle(HANDLE handle = nullptr) : m_handle(handle) {}
+    ~Handle() { Close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE Get() const { return m_handle; }
+    HANDLE* Out() { return &m_handle; }
+    void Close() {
+        if (m_handle && m_handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_handle);
+        m_handle = nullptr;
+    }
+
+  private:
+    HANDLE m_handle;
+};
+
+// The window program beside this one, quoted, then this one's arguments as typed.
+bool WindowProgramCommand(CWideText& command) {
+    wchar_t path[MAX_PATH];
+    DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH || length < 4)
+        return false;
+    std::memcpy(path + length - 4, L".exe", 4 * sizeof(wchar_t));
+    // What follows the program's name, which may be quoted.
+    const wchar_t* typed = ::GetCommandLineW();
+    bool quoted = *typed == L'"';
+    for (typed += quoted ? 1 : 0; *typed && (quoted ? *typed != L'"' : *typed != L' '); ++typed) {
+    }
+    if (quoted && *typed)
+        ++typed;
+    size_t pathLength = std::wcslen(path), typedLength = std::wcslen(typed);
+    if (!command.Resize(pathLength + 2 + typedLength))
+        return false;
+    wchar_t* out = command.Data();
+    out[0] = L'"';
+    std::memcpy(out + 1, path, pathLength * sizeof(wchar_t));
+    out[pathLength + 1] = L'"';
+    std::memcpy(out + pathLength + 2, typed, typedLength * sizeof(wchar_t));
+    return true;
+}
+
+// Bytes of the report, in this system's code page, to standard output: as
+// they are into a file or a pipe, as text into a console.
+void PassOn(HANDLE output, bool console, const char* bytes, DWORD count) {
+    DWORD written;
+    if (!console) {
+        ::WriteFile(output, bytes, count, &written, nullptr);
+        return;
+    }
+    CWideText text;
+    if (DecodeText(CP_ACP, bytes, count, text))
+        ::WriteConsoleW(output, text.GetString(), static_cast<DWORD>(text.GetLength()), &written,
+                        nullptr);
+}
+
+// Whole lines only go to a console, so that no character is cut between two reads.
+class LineRelay {
+  public:
+    LineRelay(HANDLE output, bool console) : m_output(output), m_console(console) {}
+
+    void Take(const char* bytes, DWORD count) {
+        if (!m_console) {
+            PassOn(m_output, false, bytes, count);
+            return;
+        }
+        for (DWORD i = 0; i < count; ++i) {
+            m_line[m_used++] = bytes[i];
+            if (bytes[i] == '\n' || m_used == sizeof m_line)
+                Flush();
+        }
+    }
+    void Flush() {
+        PassOn(m_output, m_console, m_line, m_used);
+        m_used = 0;
+    }
+
+  private:
+    HANDLE m_output;
+    bool m_console;
+    char m_line[4096];
+    DWORD m_used = 0;
+};
+
+int RunReport(CWideText& command) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    Handle readEnd, writeEnd;
+    if (!::CreatePipe(readEnd.Out(), writeEnd.Out(), &inherit, 0))
+        return 2;
+    ::SetHandleInformation(readEnd.Get(), HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nullptr;
+    startup.hStdOutput = writeEnd.Get();
+    startup.hStdError = writeEnd.Get();
+    PROCESS_INFORMATION started{};
+    if (!::CreateProcessW(nullptr, command.Data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                          &startup, &started))
+        return 2;
+    Handle process(started.hProcess), thread(started.hThread);
+    // Only the program holds the pipe's writing end now.
+    writeEnd.Close();
+
+    HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode;
+    LineRelay relay(output, ::GetConsoleMode(output, &mode) != 0);
+    // Read while it runs and until the pipe is empty, not until the pipe
+    // closes: a process that the program's start made may hold it open.
+    auto passWaiting = [&] {
+        char buffer[4096];
+        DWORD waiting = 0, got = 0;
+        while (::PeekNamedPipe(readEnd.Get(), nullptr, 0, nullptr, &waiting, nullptr) && waiting &&
+               ::ReadFile(readEnd.Get(), buffer, sizeof buffer, &got, nullptr) && got)
+            relay.Take(buffer, got);
+    };
+    while (::WaitForSingleObject(process.Get(), 20) == WAIT_TIMEOUT)
+        passWaiting();
+    passWaiting();
+    relay.Flush();
+    DWORD exitCode = 2;
+    ::GetExitCodeProcess(process.Get(), &exitCode);
+    return static_cast<int>(exitCode);
+}
+
+int StartWindow(CWideText& command) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!::CreateProcessW(nullptr, command.Data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &started))
+        return 2;
+    ::CloseHandle(started.hThread);
+    ::CloseHandle(started.hProcess);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CWideText command;
+    if (!WindowProgramCommand(command))
+        return 2;
+    PreviewArguments arguments;
+    ParsePreviewArguments(argc, argv, arguments);
+    return arguments.report ? RunReport(command) : StartWindow(command);
+}
