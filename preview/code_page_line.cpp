@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-const char* RefusalText(CodePageRefusal refusal) {
+const char* CodePageRefusalText(CodePageRefusal refusal) {
     switch (refusal) {
     case CodePageRefusal::kNone:
         break;
@@ -20,6 +18,8 @@ const char* RefusalText(CodePageRefusal refusal) {
     }
     return "";
 }
+
+namespace {
 
 void Append(char (&line)[kReportLineBytes], const char* text) {
     size_t used = std::strlen(line);
@@ -58,7 +58,7 @@ void FormatCodePageLine(const PreviewSettings& settings, char (&line)[kReportLin
     }
     if (choice.refusedSetting) {
         std::snprintf(part, sizeof part, "; CodePage %u ignored: %s", choice.refusedSetting,
-                      RefusalText(choice.settingRefusal));
+                      CodePageRefusalText(choice.settingRefusal));
         Append(line, part);
     } else if (settings.state == SettingsState::kRead && !settings.codePage &&
                settings.codePageText[0] && std::strcmp(settings.codePageText, "0") != 0) {

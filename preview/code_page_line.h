@@ -14,5 +14,8 @@ CodePageChoice EntryCodePageOf(const PreviewSettings& settings);
 // The choice's code page by its number, CP_ACP as this system's.
 UINT CodePageNumber(const CodePageChoice& choice);
 
+// Why the system refuses a CodePage key's number, for the report; "" for kNone.
+const char* CodePageRefusalText(CodePageRefusal refusal);
+
 // "code page N ..." with its source and each setting that was ignored and why.
 void FormatCodePageLine(const PreviewSettings& settings, char (&line)[kReportLineBytes]);

@@ -21,9 +21,9 @@ int Refuse(const char* why) {
 
 int RunWindow(const PreviewArguments& arguments, const ArgumentRefusal& refusal) {
     if (refusal.why) {
-        char text[512];
-        std::snprintf(text, sizeof text, "%s: %.200s\n\n%s", refusal.why, refusal.argument,
-                      kPreviewUsage);
+        char why[512], text[768];
+        FormatRefusal(refusal, why, sizeof why);
+        std::snprintf(text, sizeof text, "%s\n\n%s", why, kPreviewUsage);
         return Refuse(text);
     }
     PreviewLibrary library;

@@ -15,7 +15,9 @@ namespace {
 const DialogKind kAllDialogs[] = {DialogKind::kString, DialogKind::kNumeric, DialogKind::kKeypad,
                                   DialogKind::kMessage};
 
-const char* const kScreens[] = {"640x480", "800x600", "1024x768", "1280x800", "1920x1080"};
+// Sizes of desktops, then of common panels.
+const char* const kScreens[] = {"640x480", "800x600", "1024x768", "1280x800", "1920x1080",
+                                "320x240", "480x272", "800x480",  "1024x600"};
 
 // The list of texts: the application's samples, each set, the engineer's own.
 constexpr int kFollowApplication = 0;
@@ -24,7 +26,8 @@ constexpr int kFieldChars = 300;
 static_assert(kFieldChars * 3 < kPreviewTextBytes, "a field's text in UTF-8");
 
 // Room for every line of the report with CR LF after each.
-constexpr size_t kReportBytes = (kDialogKinds + 3 + kMaxReportWarnings) * (kReportLineBytes + 24);
+constexpr size_t kReportBytes =
+    (kDialogKinds + 6 + kMaxIgnoredKeys + kMaxReportWarnings) * (kReportLineBytes + 24);
 
 size_t SampleSetCount() {
     size_t count;
@@ -91,10 +94,10 @@ bool CPreviewDlg::OnInitDialog() {
     for (const char* size : kScreens)
         AddItem(screens, size);
     ::SendMessageW(screens, CB_SETCURSEL, 0, 0);
-    if (m_arguments.screenGiven) {
+    if (m_arguments.screenCount) {
         char given[32];
-        std::snprintf(given, sizeof given, "%dx%d", m_arguments.screen.width,
-                      m_arguments.screen.height);
+        std::snprintf(given, sizeof given, "%dx%d", m_arguments.screens[0].width,
+                      m_arguments.screens[0].height);
         SetWindowTextIfChanged(screens, CP_ACP, given);
     }
 
@@ -192,7 +195,8 @@ bool CPreviewDlg::ReadFolder(bool fromSelection, CString& folder) const {
     return EncodeText(CP_ACP, entry.GetString(), entry.GetLength(), folder) == TextResult::kDone;
 }
 
-bool CPreviewDlg::ReadScreen(ScreenSize& screen) const {
+bool CPreviewDlg::ReadScreen(ScreenSize& screen, bool& thisStation) const {
+    thisStation = false;
     HWND combo = ::GetDlgItem(m_hWnd, IDC_SCREEN);
     CString text;
     if (GetWindowTextIn(combo, CP_ACP, text) != TextResult::kDone)
@@ -206,6 +210,7 @@ bool CPreviewDlg::ReadScreen(ScreenSize& screen) const {
                 TextResult::kDone &&
             std::strcmp(thisScreen, text) == 0) {
             screen = m_thisScreen;
+            thisStation = true;
             return true;
         }
     }
@@ -218,20 +223,29 @@ void CPreviewDlg::Show(const DialogKind* kinds, size_t count, bool close) {
         return;
     CString folder;
     ScreenSize screen;
+    bool thisStation;
     if (!ReadFolder(false, folder)) {
         ShowProblem("the folder's name holds characters that this system's code page cannot "
                     "hold");
         return;
     }
-    if (!ReadScreen(screen)) {
-        ShowProblem("the screen is WIDTHxHEIGHT in pixels, each from 1 to 32767, e.g. 800x600");
+    if (!ReadScreen(screen, thisStation)) {
+        CString typed;
+        GetWindowTextIn(::GetDlgItem(m_hWnd, IDC_SCREEN), CP_ACP, typed);
+        char problem[kReportLineBytes];
+        std::snprintf(problem, sizeof problem,
+                      "the screen is WIDTHxHEIGHT in pixels, each from 1 to 32767, e.g. 800x600: "
+                      "%.200s",
+                      typed.GetString());
+        ShowProblem(problem);
         return;
     }
     FollowApplication(folder);
     ReadTexts();
     m_bRunning = true;
     ::EnableWindow(m_hWnd, FALSE);
-    RunPreview(m_library, {folder, screen, &m_texts}, kinds, count, close, m_report);
+    RunPreview(m_library, {folder, screen, &m_texts, thisStation, m_arguments.dotsPerInch}, kinds,
+               count, close, m_report);
     ::EnableWindow(m_hWnd, TRUE);
     // The library's dialogs have no owner: as they close, the system may
     // activate another program's window.
@@ -243,7 +257,9 @@ void CPreviewDlg::Show(const DialogKind* kinds, size_t count, bool close) {
 void CPreviewDlg::ShowProblem(const char* problem) {
     for (DialogKind kind : kAllDialogs)
         ForgetDialog(m_report, kind);
-    m_report.codePage[0] = m_report.note[0] = '\0';
+    m_report.application[0] = m_report.screen[0] = '\0';
+    m_report.codePage[0] = m_report.direction[0] = m_report.note[0] = '\0';
+    m_report.ignoredKeyCount = 0;
     std::snprintf(m_report.problem, sizeof m_report.problem, "%s", problem);
     ShowReport();
 }

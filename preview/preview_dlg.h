@@ -34,7 +34,8 @@ class CPreviewDlg : public CDialog {
     void Show(const DialogKind* kinds, size_t count, bool close);
     // The application's folder: the selected entry's, or as typed.
     bool ReadFolder(bool fromSelection, CString& folder) const;
-    bool ReadScreen(ScreenSize& screen) const;
+    // thisStation: the station's own screen was chosen.
+    bool ReadScreen(ScreenSize& screen, bool& thisStation) const;
     // When the texts follow the application: its code page's samples.
     void FollowApplication(const char* folder);
     void ShowTexts(const SampleTexts& samples);

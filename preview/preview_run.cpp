@@ -1,9 +1,11 @@
 #include "preview_run.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "code_page_line.h"
 #include "core/scaling.h"
+#include "core/settings_lines.h"
 #include "dialog_probe.h"
 #include "library_imports.h"
 #include "point_font_height.h"
@@ -58,12 +60,61 @@ FontLook StoredFont(const PreviewSettings& settings, int dotsPerInch) {
     return font;
 }
 
-PanelScreen ScreenOf(ScreenSize size) {
+// The library makes its fonts at this station's dots per inch; the panel's
+// own, when given, count only for the millimetres.
+PanelScreen StationScreen(ScreenSize size) {
     HDC screen = ::GetDC(nullptr);
     PanelScreen panel{size, ::GetDeviceCaps(screen, LOGPIXELSX),
                       ::GetDeviceCaps(screen, LOGPIXELSY)};
     ::ReleaseDC(nullptr, screen);
     return panel;
+}
+
+PanelScreen PanelOf(const PreviewChoice& choice) {
+    PanelScreen panel = StationScreen(choice.screen);
+    if (choice.dotsPerInch)
+        panel.dotsPerInchX = panel.dotsPerInchY = choice.dotsPerInch;
+    return panel;
+}
+
+void FormatHeader(const PreviewChoice& choice, PreviewReport& report) {
+    std::snprintf(report.application, sizeof report.application, "application %s",
+                  choice.appDirectory[0] ? choice.appDirectory : "(none)");
+    PanelScreen panel = PanelOf(choice);
+    std::snprintf(report.screen, sizeof report.screen, "screen %dx%d at %d dpi%s",
+                  choice.screen.width, choice.screen.height, panel.dotsPerInchY,
+                  choice.thisStation ? ", this station's" : "");
+}
+
+// Why the dialogs cannot be shown as the settings ask, naming the folder
+// where it is at fault.
+void FormatProblem(SettingsState state, const char* folder, PreviewReport& report) {
+    const char* problem = SettingsProblem(state);
+    if (!problem)
+        report.problem[0] = '\0';
+    else if (state == SettingsState::kNoFolder || state == SettingsState::kTooLong)
+        std::snprintf(report.problem, sizeof report.problem, "%s: %.200s%s", problem, folder,
+                      std::strlen(folder) > 200 ? "..." : "");
+    else
+        std::snprintf(report.problem, sizeof report.problem, "%s", problem);
+}
+
+void AddIgnoredKeyLine(const char* line, void* report) {
+    AddIgnoredKey(*static_cast<PreviewReport*>(report), line);
+}
+
+void FormatSettingsLines(const PreviewSettings& settings, PreviewReport& report) {
+    CodePageChoice choice = EntryCodePageOf(settings);
+    OptionalKeyTexts keys{settings.codePageText,
+                          choice.refusedSetting ? CodePageRefusalText(choice.settingRefusal)
+                                                : nullptr,
+                          CodePageNumber(choice),
+                          settings.fitToScreenText,
+                          settings.rightToLeftText,
+                          settings.mirrorLayoutText};
+    FormatDirectionLine(keys, report.direction);
+    if (settings.state == SettingsState::kRead)
+        ForEachIgnoredKey(keys, &AddIgnoredKeyLine, &report);
 }
 
 int CallExport(const PreviewLibrary& library, DialogKind kind) {
@@ -88,9 +139,10 @@ const SampleTexts& SamplesForApplication(const char* appDirectory) {
 void RunPreview(const PreviewLibrary& library, const PreviewChoice& choice, const DialogKind* kinds,
                 size_t count, bool close, PreviewReport& report) {
     PreviewSettings settings = ReadPreviewSettings(choice.appDirectory);
-    const char* problem = SettingsProblem(settings.state);
-    std::snprintf(report.problem, sizeof report.problem, "%s", problem ? problem : "");
-    report.codePage[0] = report.note[0] = '\0';
+    FormatHeader(choice, report);
+    FormatProblem(settings.state, choice.appDirectory, report);
+    report.codePage[0] = report.direction[0] = report.note[0] = '\0';
+    report.ignoredKeyCount = 0;
     for (size_t i = 0; i < count; ++i)
         ForgetDialog(report, kinds[i]);
     if (!CanShowDialogs(settings.state))
@@ -106,8 +158,8 @@ void RunPreview(const PreviewLibrary& library, const PreviewChoice& choice, cons
                       "show its default character for them",
                       codePage);
 
-    PanelScreen screen = ScreenOf(choice.screen);
-    FontLook stored = StoredFont(settings, screen.dotsPerInchY);
+    PanelScreen screen = PanelOf(choice);
+    FontLook stored = StoredFont(settings, StationScreen(choice.screen).dotsPerInchY);
     SetLibraryAnswers(
         {choice.appDirectory, choice.screen.width, choice.screen.height, &RecordWarning, !close});
     g_warningReport = &report;
@@ -130,4 +182,5 @@ void RunPreview(const PreviewLibrary& library, const PreviewChoice& choice, cons
     }
     g_warningReport = nullptr;
     FormatCodePageLine(settings, report.codePage);
+    FormatSettingsLines(settings, report);
 }

@@ -14,6 +14,8 @@ struct PreviewChoice {
     const char* appDirectory; // as win.ini would name it
     ScreenSize screen;
     const PreviewTexts* texts;
+    bool thisStation;    // the screen is this station's own
+    int dotsPerInch = 0; // of the panel, for the keys' millimetres; 0: this station's
 };
 
 // The samples in the script of the code page in which the library reads the

@@ -6,6 +6,7 @@
 #include "application_list.h"
 #include "preview_run.h"
 #include "report_output.h"
+#include "tool/listed_applications.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ void WriteReportLine(const char* line, void* output) {
     static_cast<const ReportOutput*>(output)->WriteLine(line);
 }
 
-void WriteError(const ReportOutput& output, const char* why, const char* argument) {
+void WriteError(const ReportOutput& output, const char* why) {
     char line[kReportLineBytes];
-    std::snprintf(line, sizeof line, argument ? "error %s: %.200s" : "error %s", why, argument);
+    std::snprintf(line, sizeof line, "error %s", why);
     output.WriteLine(line);
 }
 
@@ -29,29 +30,69 @@ ScreenSize ThisScreen() {
     return size;
 }
 
+// The blocks of one application, one for each screen; the worst exit code.
+int ReportApplication(const PreviewLibrary& library, const PreviewArguments& arguments,
+                      const char* folder, ReportOutput& output) {
+    // Too large for the stack of every block.
+    static PreviewTexts texts;
+    static PreviewReport report;
+    CopySampleTexts(SamplesForApplication(folder), texts);
+    bool thisStation = arguments.screenCount == 0;
+    ScreenSize station = ThisScreen();
+    int worst = 0;
+    for (int i = 0; i < (thisStation ? 1 : arguments.screenCount); ++i) {
+        PreviewChoice choice{folder, thisStation ? station : arguments.screens[i], &texts,
+                             thisStation, arguments.dotsPerInch};
+        RunPreview(library, choice, kAllDialogs, std::size(kAllDialogs), true, report);
+        ForEachReportLine(report, &WriteReportLine, &output);
+        int code = ReportExitCode(report);
+        if (code > worst)
+            worst = code;
+    }
+    return worst;
+}
+
 } // namespace
 
 int RunReport(const PreviewArguments& arguments, const ArgumentRefusal& refusal) {
     ReportOutput output;
     if (refusal.why) {
-        WriteError(output, refusal.why, refusal.argument);
-        WriteError(output, kPreviewUsage, nullptr);
+        char why[kReportLineBytes];
+        FormatRefusal(refusal, why, sizeof why);
+        WriteError(output, why);
+        WriteError(output, kPreviewUsage);
         return 2;
     }
     PreviewLibrary library;
     if (const char* why = LoadPreviewLibrary(library)) {
-        WriteError(output, why, nullptr);
+        WriteError(output, why);
         return 2;
     }
-    char current[kAppDirectoryBytes] = "";
-    if (!arguments.app)
-        ReadCurrentApplication(current);
-    const char* folder = arguments.app ? arguments.app : current;
-    static PreviewTexts texts;
-    CopySampleTexts(SamplesForApplication(folder), texts);
-    static PreviewReport report;
-    PreviewChoice choice{folder, arguments.screenGiven ? arguments.screen : ThisScreen(), &texts};
-    RunPreview(library, choice, kAllDialogs, std::size(kAllDialogs), true, report);
-    ForEachReportLine(report, &WriteReportLine, &output);
-    return ReportExitCode(report);
+    if (!arguments.all) {
+        char current[kAppDirectoryBytes] = "";
+        if (!arguments.app)
+            ReadCurrentApplication(current);
+        return ReportApplication(library, arguments, arguments.app ? arguments.app : current,
+                                 output);
+    }
+    int worst = 0, listed = 0;
+    ReadListedApplications([&](const char* folder) {
+        ++listed;
+        int code = ReportApplication(library, arguments, folder, output);
+        if (code > worst)
+            worst = code;
+        return true;
+    });
+    if (listed == 0) {
+        char install[ini::kProfileTextBytes] = "";
+        ::GetProfileStringA(ini::kInstallSection, ini::kInstallDirectoryKey, "", install,
+                            sizeof install);
+        char why[kReportLineBytes];
+        std::snprintf(why, sizeof why,
+                      "/all finds no application in APPLIST.INI of the runtime's folder: %s",
+                      install[0] ? install : "(win.ini names none)");
+        WriteError(output, why);
+        return 2;
+    }
+    return worst;
 }

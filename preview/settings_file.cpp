@@ -41,6 +41,12 @@ PreviewSettings ReadPreviewSettings(const char* directory) {
     ::GetPrivateProfileStringA(ini::kSection, ini::kCodePageKey, "", settings.codePageText,
                                sizeof settings.codePageText, path);
     settings.codePage = CodePageSetting(settings.codePageText);
+    ::GetPrivateProfileStringA(ini::kSection, ini::kFitToScreenKey, "", settings.fitToScreenText,
+                               sizeof settings.fitToScreenText, path);
+    ::GetPrivateProfileStringA(ini::kSection, ini::kRightToLeftKey, "", settings.rightToLeftText,
+                               sizeof settings.rightToLeftText, path);
+    ::GetPrivateProfileStringA(ini::kSection, ini::kMirrorLayoutKey, "", settings.mirrorLayoutText,
+                               sizeof settings.mirrorLayoutText, path);
     settings.state = settings.faceName[0] ? SettingsState::kRead : SettingsState::kNoFaceName;
     return settings;
 }

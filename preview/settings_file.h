@@ -26,6 +26,10 @@ struct PreviewSettings {
     char faceName[kFaceNameBytes];
     char codePageText[16]; // as stored; empty when there is none
     unsigned codePage;     // the number it names; 0 for none
+    // The other optional keys as the library reads them; empty when missing.
+    char fitToScreenText[64];
+    char rightToLeftText[16];
+    char mirrorLayoutText[16];
 };
 
 PreviewSettings ReadPreviewSettings(const char* directory);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 void ForgetDialog(PreviewReport& report, DialogKind kind) {
     int at = static_cast<int>(kind);
@@ -30,6 +31,12 @@ void AddWarning(PreviewReport& report, DialogKind kind, const char* text) {
     warning.count = 1;
 }
 
+void AddIgnoredKey(PreviewReport& report, const char* line) {
+    if (report.ignoredKeyCount == kMaxIgnoredKeys)
+        return;
+    std::snprintf(report.ignoredKeys[report.ignoredKeyCount++], kReportLineBytes, "%s", line);
+}
+
 int ReportExitCode(const PreviewReport& report) {
     if (report.problem[0])
         return 2;
@@ -46,6 +53,9 @@ int ReportExitCode(const PreviewReport& report) {
 void ForEachReportLine(const PreviewReport& report, void (*take)(const char* line, void* context),
                        void* context) {
     char line[kReportLineBytes + 16];
+    for (const char* header : {report.application, report.screen})
+        if (header[0])
+            take(header, context);
     if (report.problem[0]) {
         std::snprintf(line, sizeof line, "error %s", report.problem);
         take(line, context);
@@ -55,10 +65,14 @@ void ForEachReportLine(const PreviewReport& report, void (*take)(const char* lin
             take(dialog, context);
     if (report.codePage[0])
         take(report.codePage, context);
+    if (report.direction[0])
+        take(report.direction, context);
     if (report.note[0]) {
         std::snprintf(line, sizeof line, "note %s", report.note);
         take(line, context);
     }
+    for (size_t i = 0; i < report.ignoredKeyCount; ++i)
+        take(report.ignoredKeys[i], context);
     for (size_t i = 0; i < report.warningCount; ++i) {
         const ReportWarning& warning = report.warnings[i];
         if (warning.count == 1)

@@ -10,6 +10,7 @@
 #include "core/preview_arguments.h"
 #include "core/preview_report.h"
 #include "core/screen_size.h"
+#include "core/settings_lines.h"
 
 namespace {
 
@@ -79,7 +80,73 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{{"/report", "/report"}, "/report is given twice", true, nullptr},
         ArgumentsCase{{"/app", "A", "/app", "B"}, "/app is given twice", false, nullptr},
         ArgumentsCase{{"/reports"}, "unknown argument", false, nullptr},
-        ArgumentsCase{{"C:\\A"}, "unknown argument", false, nullptr}));
+        ArgumentsCase{{"C:\\A"}, "unknown argument", false, nullptr},
+        ArgumentsCase{{"/report", "/all", "/dpi", "120"}, nullptr, true, nullptr},
+        ArgumentsCase{{"/all"}, "/all needs /report", false, nullptr},
+        ArgumentsCase{{"/report", "/all", "/all"}, "/all is given twice", true, nullptr},
+        ArgumentsCase{
+            {"/report", "/app", "A", "/all"}, "/all and /app exclude each other", true, nullptr},
+        ArgumentsCase{
+            {"/screen", "800x600,640x480"}, "a list of screens needs /report", false, nullptr},
+        ArgumentsCase{{"/report", "/dpi", "1000"}, nullptr, true, nullptr},
+        ArgumentsCase{
+            {"/report", "/dpi", "1001"}, "/dpi needs dots per inch from 1 to 1000", true, nullptr},
+        ArgumentsCase{
+            {"/report", "/dpi", "96", "/dpi", "96"}, "/dpi is given twice", true, nullptr}));
+
+struct RefusalCase {
+    std::vector<const char*> arguments;
+    const char* text; // as the report's error line gives it after "error "
+};
+
+class RefusalText : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalText, NamesTheBadValue) {
+    std::vector<const char*> argv = {"TolvarPreview.exe", "/report"};
+    argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    PreviewArguments arguments;
+    ArgumentRefusal refusal =
+        ParsePreviewArguments(static_cast<int>(argv.size()), argv.data(), arguments);
+    char text[512];
+    FormatRefusal(refusal, text, sizeof text);
+    EXPECT_STREQ(text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RefusalText,
+    testing::Values(
+        RefusalCase{{"/screen", "800x60O"},
+                    "/screen needs WIDTHxHEIGHT, each from 1 to 32767 pixels: 800x60O"},
+        RefusalCase{{"/screen", "800x600,abc,640x480"},
+                    "/screen needs WIDTHxHEIGHT, each from 1 to 32767 pixels: abc"},
+        // An entry too long for any size is named whole.
+        RefusalCase{{"/screen", "640x480,1234567890123456789012345678901234567890"},
+                    "/screen needs WIDTHxHEIGHT, each from 1 to 32767 pixels: "
+                    "1234567890123456789012345678901234567890"},
+        RefusalCase{{"/screen", ""}, "/screen has an empty entry: "},
+        RefusalCase{{"/screen", ",800x600"}, "/screen has an empty entry: ,800x600"},
+        RefusalCase{{"/screen", "800x600,640x480,800x600"}, "/screen names a size twice: 800x600"},
+        RefusalCase{{"/screen"},
+                    "/screen needs WIDTHxHEIGHT, each from 1 to 32767 pixels: /screen"},
+        RefusalCase{{"/dpi", "0"}, "/dpi needs dots per inch from 1 to 1000: 0"},
+        RefusalCase{{"/dpi", "-5"}, "/dpi needs dots per inch from 1 to 1000: -5"},
+        RefusalCase{{"/dpi", "96dpi"}, "/dpi needs dots per inch from 1 to 1000: 96dpi"},
+        RefusalCase{{"/dpi", "99999999999"},
+                    "/dpi needs dots per inch from 1 to 1000: 99999999999"}));
+
+TEST(ScreenList, KeepsEverySizeInItsOrder) {
+    const char* argv[] = {"TolvarPreview.exe", "/report", "/screen",
+                          "320x240,480x272,800x480,1024x600"};
+    PreviewArguments arguments;
+    EXPECT_STREQ(ParsePreviewArguments(4, argv, arguments).why, nullptr);
+    ASSERT_EQ(arguments.screenCount, 4);
+    const ScreenSize expected[] = {{320, 240}, {480, 272}, {800, 480}, {1024, 600}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(arguments.screens[i].width, expected[i].width);
+        EXPECT_EQ(arguments.screens[i].height, expected[i].height);
+    }
+    EXPECT_EQ(arguments.dotsPerInch, 0);
+}
 
 DialogLook Look(int left, int top, int right, int bottom, int pixelHeight) {
     DialogLook look{};
@@ -190,5 +257,50 @@ TEST(PreviewReport, CountsEachWarningOfEachDialogAndForgetsThemWithTheDialog) {
     ForEachReportLine(report, collect, &lines);
     EXPECT_EQ(lines, std::vector<std::string>{"warning keypad: Path not found!"});
 }
+
+struct IgnoredCase {
+    const char* name;
+    OptionalKeyTexts keys;
+    std::vector<std::string> warnings;
+};
+
+class IgnoredKeys : public testing::TestWithParam<IgnoredCase> {};
+
+TEST_P(IgnoredKeys, AreThoseTheLibraryReadsOtherwiseThanWritten) {
+    std::vector<std::string> lines;
+    ForEachIgnoredKey(
+        GetParam().keys,
+        [](const char* line, void* to) {
+            static_cast<std::vector<std::string>*>(to)->push_back(line);
+        },
+        &lines);
+    EXPECT_EQ(lines, GetParam().warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, IgnoredKeys,
+    testing::Values(
+        IgnoredCase{"Missing", {"", nullptr, 1252, "", "", ""}, {}},
+        // Every number turns FitToScreen on or off; 0 names no code page.
+        IgnoredCase{"Numbers", {"0", nullptr, 1252, "+007", "1", "0"}, {}},
+        IgnoredCase{"SignAlone",
+                    {"", nullptr, 1252, "+", "", ""},
+                    {"warning FitToScreen \"+\" ignored: not a number; the dialogs keep the size "
+                     "of their font and their place"}},
+        IgnoredCase{"TwoForOne",
+                    {"", nullptr, 1255, "", "2", "-1"},
+                    {"warning RightToLeft \"2\" ignored: neither 1 nor 0; the direction follows "
+                     "code page 1255",
+                     "warning MirrorLayout \"-1\" ignored: neither 1 nor 0; the layout is not "
+                     "mirrored"}},
+        IgnoredCase{"CodePageRefused",
+                    {"37", "its bytes 0x20 to 0x7E are not ASCII", 1251, "", "", ""},
+                    {"warning CodePage \"37\" ignored: its bytes 0x20 to 0x7E are not ASCII; the "
+                     "texts are read in code page 1251"}},
+        IgnoredCase{"CodePageSigned",
+                    {"+1251", nullptr, 1252, "", "", ""},
+                    {"warning CodePage \"+1251\" ignored: not a code page number from 1 to 65535; "
+                     "the texts are read in code page 1252"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -196,8 +196,9 @@ TEST(Report, ListsEachWarningOfTheLibraryAndSaysTheSettingsCouldNotBeRead) {
     app.SetSetting("Height", "-16");
     PreviewReport report = Report(app);
     EXPECT_EQ(report.exitCode, 2u);
-    EXPECT_EQ(report.lines.at(0), "error TOLVAR.INI names no FaceName: the operator sees the "
-                                  "system font and a warning");
+    // After the block's header lines.
+    EXPECT_EQ(report.Line("error "), "error TOLVAR.INI names no FaceName: the operator sees the "
+                                     "system font and a warning");
     // Two readings of the settings as each dialog opens, the message's and
     // its numeric entry's.
     EXPECT_EQ(report.Line("warning string: "),
@@ -219,9 +220,10 @@ TEST_P(Refused, WithAClearLineAndExitCodeTwoWritingNothing) {
     std::string winIni = FileBytes(WinIniPath());
     PreviewReport report = RunPreviewReport(GetParam().arguments);
     EXPECT_EQ(report.exitCode, 2u);
-    ASSERT_FALSE(report.lines.empty());
-    EXPECT_EQ(report.lines[0].compare(0, std::strlen(GetParam().error), GetParam().error), 0)
-        << report.lines[0];
+    // The first line, or after the block's header lines for a folder's fault.
+    std::string error = report.Line("error ");
+    EXPECT_EQ(error.compare(0, std::strlen(GetParam().error), GetParam().error), 0)
+        << testing::PrintToString(report.lines);
     EXPECT_EQ(FileBytes(WinIniPath()), winIni);
 }
 
@@ -239,15 +241,38 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ScreenZero", "/report /screen 0x0", "error /screen needs WIDTHxHEIGHT"},
         BadInput{"ScreenNotASize", "/report /screen abc", "error /screen needs WIDTHxHEIGHT"},
         BadInput{"AppWithoutFolder", "/report /app", "error /app needs a folder"},
-        BadInput{"UnknownArgument", "/report /fast", "error unknown argument: /fast"}),
+        BadInput{"UnknownArgument", "/report /fast", "error unknown argument: /fast"},
+        BadInput{"ScreenTypo", "/report /screen 800x60O",
+                 "error /screen needs WIDTHxHEIGHT, each from 1 to 32767 pixels: 800x60O"},
+        BadInput{"ScreenListBadEntry", "/report /screen 800x600,1024x76B,640x480",
+                 "error /screen needs WIDTHxHEIGHT, each from 1 to 32767 pixels: 1024x76B"},
+        BadInput{"ScreenListEmptyEntry", "/report /screen 800x600,,640x480",
+                 "error /screen has an empty entry: 800x600,,640x480"},
+        BadInput{"ScreenListTrailingComma", "/report /screen 800x600,",
+                 "error /screen has an empty entry: 800x600,"},
+        BadInput{"ScreenListRepeated", "/report /screen 800x600,640x480,800X600",
+                 "error /screen names a size twice: 800X600"},
+        BadInput{"ScreenListTooLong",
+                 "/report /screen 1x1,2x2,3x3,4x4,5x5,6x6,7x7,8x8,9x9,10x10,11x11,12x12,13x13,"
+                 "14x14,15x15,16x16,17x17",
+                 "error /screen names more than 16 sizes: 1x1,2x2,"},
+        BadInput{"DpiZero", "/report /dpi 0", "error /dpi needs dots per inch from 1 to 1000: 0"},
+        BadInput{"DpiNegative", "/report /dpi -5",
+                 "error /dpi needs dots per inch from 1 to 1000: -5"},
+        BadInput{"DpiNotANumber", "/report /dpi abc",
+                 "error /dpi needs dots per inch from 1 to 1000: abc"},
+        BadInput{"DpiMissing", "/report /dpi",
+                 "error /dpi needs dots per inch from 1 to 1000: /dpi"},
+        BadInput{"AllAndApp", "/report /all /app C:\\A", "error /all and /app exclude each other"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Report, OfAFolderWithoutSettingsWritesNoFile) {
     AppDirectory app;
     PreviewReport report = Report(app);
     EXPECT_EQ(report.exitCode, 2u);
-    EXPECT_EQ(report.lines.at(0), "error no TOLVAR.INI in the folder: the operator sees the "
-                                  "system font and a warning");
+    // After the block's header lines.
+    EXPECT_EQ(report.Line("error "), "error no TOLVAR.INI in the folder: the operator sees the "
+                                     "system font and a warning");
     EXPECT_EQ(FileBytes(app.SettingsFile()), "(none)");
 }
 
