@@ -6,7 +6,7 @@ INT_PTR CEntryFontDialog::DoModal() {
     if (!HasFailed()) {
         // The texts are read as the first reading says, however the file
         // changes later.
-        m_settings = CreateEntryFont(m_entryFont, m_call.screen, nullptr);
+        m_settings = CreateEntryFont(m_entryFont, m_call.screen, FittedFont());
         SetTextCodePage(m_settings.codePage);
         m_bFirstFontPending = true;
         if (m_settings.direction.rightToLeft) {
@@ -33,10 +33,12 @@ void CEntryFontDialog::OnSetFont(CFont*) {
 WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<const CBitmapButton*> buttons,
                                              std::initializer_list<int> texts) {
     std::initializer_list<int> widened = m_settings.fitTexts ? texts : std::initializer_list<int>{};
-    ScreenFit fit = m_settings.fitToScreen
-                        ? FitEntryFontToScreen(m_hWnd, m_settings.font, m_entryFont, m_call.screen,
-                                               widened, m_fittedFont)
-                        : ScreenFit::kAsAsked;
+    // A font taken from the owner is the one asked for.
+    const LOGFONTA asked = m_bFitted ? m_fittedFont : m_settings.font;
+    ScreenFit fit =
+        m_settings.fitToScreen
+            ? FitEntryFontToScreen(m_hWnd, asked, m_entryFont, m_call.screen, widened, m_fittedFont)
+            : ScreenFit::kAsAsked;
     if (fit == ScreenFit::kFailed) {
         Fail();
         return FitDialogToFont(*this, m_entryFont, buttons);

@@ -21,9 +21,18 @@ class CEntryFontDialog : public CDialog, protected ControlRoles {
     INT_PTR DoModal() override;
 
   protected:
-    // The dialog lives within the call.
-    CEntryFontDialog(UINT templateId, const EntryCall& call, CWnd* parent)
-        : CDialog(templateId, parent), m_call(call) {}
+    // The dialog lives within the call. One opened over a dialog that was
+    // made smaller to fit the screen takes that one's font (ownerFitted) in
+    // place of the font read, so that the operator sees one size; with
+    // FitToScreen it is made smaller still if it must.
+    CEntryFontDialog(UINT templateId, const EntryCall& call, CWnd* parent,
+                     const LOGFONTA* ownerFitted = nullptr)
+        : CDialog(templateId, parent), m_call(call) {
+        if (ownerFitted) {
+            m_fittedFont = *ownerFitted;
+            m_bFitted = true;
+        }
+    }
 
     // The set-font hook: the entry font takes the place of the font received.
     // The first one is that of the first reading; each later one is made anew.
@@ -38,6 +47,8 @@ class CEntryFontDialog : public CDialog, protected ControlRoles {
                                std::initializer_list<int> texts);
 
     const EntryCall& Call() const { return m_call; }
+    // The font that the dialog was made smaller to, or null.
+    const LOGFONTA* FittedFont() const { return m_bFitted ? &m_fittedFont : nullptr; }
     // As the first reading of the settings gave them.
     const DialogSettings& Settings() const { return m_settings; }
 

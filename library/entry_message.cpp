@@ -3,9 +3,9 @@
 #include "message_dialog.h"
 
 bool ShowEntryMessage(const char* message, CEdit& entryField, int selectionEnd,
-                      const EntryCall& call) {
+                      const EntryCall& call, const LOGFONTA* ownerFitted) {
     {
-        CMessageDlg dialog(message, call, nullptr);
+        CMessageDlg dialog(message, call, ownerFitted, nullptr);
         if (dialog.DoModal() == -1)
             return false;
     }

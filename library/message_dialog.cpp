@@ -6,8 +6,9 @@
 #include "place_entry_dialog.h"
 #include "resource.h"
 
-CMessageDlg::CMessageDlg(const char* message, const EntryCall& call, CWnd* parent)
-    : CEntryFontDialog(IDD_MESSAGE, call, parent) {
+CMessageDlg::CMessageDlg(const char* message, const EntryCall& call, const LOGFONTA* ownerFitted,
+                         CWnd* parent)
+    : CEntryFontDialog(IDD_MESSAGE, call, parent, ownerFitted) {
     if (!m_btnOK.LoadBitmaps("OkUp", "OkDown", "OkFocus") || !m_strMessage.Set(message))
         Fail();
 }

@@ -9,7 +9,10 @@
 
 class CMessageDlg : public CEntryFontDialog {
   public:
-    CMessageDlg(const char* message, const EntryCall& call, CWnd* parent);
+    // ownerFitted: the font of the entry dialog under it, when that was made
+    // smaller to fit the screen.
+    CMessageDlg(const char* message, const EntryCall& call, const LOGFONTA* ownerFitted,
+                CWnd* parent);
 
   protected:
     const MessageMap* GetMessageMap() const override;

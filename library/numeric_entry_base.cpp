@@ -112,7 +112,8 @@ void CNumericEntryBase::RefuseEntry(const char* message, int selectionEnd) {
     // A script that passes no message gets an empty one rather than a crash.
     // An operator who cannot be told why the entry is refused gets no dialog
     // that silently refuses: the call ends as cancelled.
-    if (!ShowEntryMessage(message ? message : "", m_editEntry, selectionEnd, Call())) {
+    if (!ShowEntryMessage(message ? message : "", m_editEntry, selectionEnd, Call(),
+                          FittedFont())) {
         Fail();
         return;
     }

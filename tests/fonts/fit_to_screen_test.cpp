@@ -319,14 +319,14 @@ struct MessageShown {
     Opened numeric;
 };
 
-MessageShown ShowRangeMessage(const std::pair<int, int>& at) {
+MessageShown ShowRangeMessage(const std::pair<int, int>& at, const NumericVariant& v = kNoKeypad) {
     MessageShown shown{};
     int result = EnterNumber(
-        kNoKeypad, "Level", 0, 100,
+        v, "Level", 0, 100,
         [&](DialogDriver& d) {
-            HWND dialog = WaitForNumericDialog(d, kNoKeypad);
-            shown.numeric = Look(dialog, IDC_NUM_ENTRY);
-            DialogDriver::SetText(dialog, IDC_NUM_ENTRY, "150");
+            HWND dialog = WaitForNumericDialog(d, v);
+            shown.numeric = Look(dialog, v.entry);
+            DialogDriver::SetText(dialog, v.entry, "150");
             DialogDriver::Click(dialog, IDOK);
             HWND box = d.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT);
             shown.message = Look(box, IDC_MESSAGE_TEXT);
@@ -377,6 +377,34 @@ TEST_F(FitToScreen, MessageDialogTooLargeForTheScreenIsMadeSmaller) {
     larger.lfHeight = -(height + 1);
     EXPECT_FALSE(FitsScreen(RescaledWindow(bare, UnitsOf(larger))));
     ExpectOnScreen(shown.numeric);
+}
+
+// Over an entry dialog made smaller to fit, the message takes the same font,
+// though on its own it would fit in a larger one: the operator sees one size.
+TEST_F(FitToScreen, MessageTakesTheFontOfTheDialogMadeSmaller) {
+    const BareDialog bare = OpenBareDialog(IDD_MESSAGE);
+    WriteFont("-40");
+    SetKey("1");
+    for (const NumericVariant* v : {&kNoKeypad, &kKeypad}) {
+        SCOPED_TRACE(v->name);
+        MessageShown shown = ShowRangeMessage({200, 0}, *v);
+        const LOGFONTA &entry = shown.numeric.font, &message = shown.message.font;
+        ASSERT_LT(-entry.lfHeight, kLargeAsked);
+        EXPECT_EQ(message.lfHeight, entry.lfHeight);
+        EXPECT_EQ(message.lfWidth, entry.lfWidth);
+        EXPECT_EQ(message.lfWeight, 700);
+        EXPECT_STREQ(message.lfFaceName, "DejaVu Sans");
+        EXPECT_TRUE(shown.message.oneFont);
+        ExpectRescaledWindow(bare, shown.message);
+        ExpectOnScreen(shown.message);
+        ExpectOnScreen(shown.numeric);
+        // The keypad dialog is the taller: alone the message would fit larger.
+        if (v->keypad) {
+            LOGFONTA larger = message;
+            larger.lfHeight -= 1;
+            EXPECT_TRUE(FitsScreen(RescaledWindow(bare, UnitsOf(larger))));
+        }
+    }
 }
 
 TEST_F(FitToScreen, FontTooWideAtAnyHeightStillGivesAWorkingDialogAtTheLeftEdge) {
