@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "library/resource.h"
+#include "library/widen_to_texts.h"
 
 namespace {
 
@@ -34,6 +35,53 @@ const int kKeys[] = {IDC_KEY_DIGIT_0,     IDC_KEY_DIGIT_0 + 1, IDC_KEY_DIGIT_0 +
                      IDC_KEY_DIGIT_0 + 6, IDC_KEY_DIGIT_0 + 7, IDC_KEY_DIGIT_0 + 8,
                      IDC_KEY_DIGIT_0 + 9, IDC_KEY_POINT,       IDC_KEY_MINUS,
                      IDC_KEY_BACKSPACE};
+
+// The controls of the script's texts and the numbers, in each dialog.
+struct TextControl {
+    DialogKind kind;
+    ShownText text;
+    int control;
+};
+
+const TextControl kTextControls[] = {
+    {DialogKind::kString, ShownText::kPrompt, IDC_STRING_PROMPT},
+    {DialogKind::kNumeric, ShownText::kPrompt, IDC_NUM_PROMPT},
+    {DialogKind::kNumeric, ShownText::kCurrentLabel, IDC_NUM_CUR_LABEL},
+    {DialogKind::kNumeric, ShownText::kMinimumLabel, IDC_NUM_MIN_LABEL},
+    {DialogKind::kNumeric, ShownText::kMaximumLabel, IDC_NUM_MAX_LABEL},
+    {DialogKind::kNumeric, ShownText::kNewLabel, IDC_NUM_NEW_LABEL},
+    {DialogKind::kNumeric, ShownText::kCurrentValue, IDC_NUM_CUR_VALUE},
+    {DialogKind::kNumeric, ShownText::kMinimumValue, IDC_NUM_MIN_VALUE},
+    {DialogKind::kNumeric, ShownText::kMaximumValue, IDC_NUM_MAX_VALUE},
+    {DialogKind::kKeypad, ShownText::kPrompt, IDC_KEY_PROMPT},
+    {DialogKind::kKeypad, ShownText::kCurrentLabel, IDC_KEY_CUR_LABEL},
+    {DialogKind::kKeypad, ShownText::kMinimumLabel, IDC_KEY_MIN_LABEL},
+    {DialogKind::kKeypad, ShownText::kMaximumLabel, IDC_KEY_MAX_LABEL},
+    {DialogKind::kKeypad, ShownText::kNewLabel, IDC_KEY_NEW_LABEL},
+    {DialogKind::kKeypad, ShownText::kCurrentValue, IDC_KEY_CUR_VALUE},
+    {DialogKind::kKeypad, ShownText::kMinimumValue, IDC_KEY_MIN_VALUE},
+    {DialogKind::kKeypad, ShownText::kMaximumValue, IDC_KEY_MAX_VALUE},
+    {DialogKind::kMessage, ShownText::kMessage, IDC_MESSAGE_TEXT},
+};
+
+// Each text in its control as the operator sees it, measured as the library
+// measures it for FitTexts. A text that cannot be read counts as not shown.
+void MeasureTexts(HWND dialog, DialogKind kind, TextWidths (&texts)[kShownTexts]) {
+    HDC dc = ::GetDC(dialog);
+    for (const TextControl& c : kTextControls) {
+        HWND control = ::GetDlgItem(dialog, c.control);
+        CWideText text;
+        if (c.kind != kind || !control || !ReadControlText(control, text))
+            continue;
+        RECT window;
+        ::GetWindowRect(control, &window);
+        auto font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
+        MeasuredText measured =
+            MeasureControlText(dc, control, font, text, window.right - window.left);
+        texts[static_cast<int>(c.text)] = {true, measured.textWidth, measured.shownWidth};
+    }
+    ::ReleaseDC(dialog, dc);
+}
 
 // As the dialog manager sends a button's click.
 void Click(HWND dialog, int button) {
@@ -113,6 +161,7 @@ void DialogProbe::Measure(HWND dialog) {
     ::GetWindowRect(dialog, &window);
     m_look.window = {window.left, window.top, window.right, window.bottom};
     m_look.font = FontOf(::GetDlgItem(dialog, ControlsOf(dialog)->entryField));
+    MeasureTexts(dialog, m_kind, m_look.texts);
     if (m_kind != DialogKind::kKeypad)
         return;
     m_look.keyWidth = m_look.keyHeight = 0;

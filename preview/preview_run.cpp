@@ -150,8 +150,14 @@ void RunPreview(const PreviewLibrary& library, const PreviewChoice& choice, cons
 
     UINT codePage = CodePageNumber(EntryCodePageOf(settings));
     bool lost = false;
-    for (int field = 0; field < kTextFields; ++field)
-        WriteInCodePage(choice.texts->texts[field], codePage, g_scriptTexts[field], lost);
+    for (int field = 0; field < kTextFields; ++field) {
+        const char* text = choice.texts->texts[field];
+        // The engineer's file holds the bytes the script passes.
+        if (choice.texts->inCodePage[field])
+            std::snprintf(g_scriptTexts[field], sizeof g_scriptTexts[field], "%s", text);
+        else
+            WriteInCodePage(text, codePage, g_scriptTexts[field], lost);
+    }
     if (lost)
         std::snprintf(report.note, sizeof report.note,
                       "the texts hold characters that code page %u cannot hold: the dialogs "
@@ -177,8 +183,9 @@ void RunPreview(const PreviewLibrary& library, const PreviewChoice& choice, cons
         report.looked[at] = true;
         report.opened[at] = look.opened;
         report.fits[at] = look.opened && Fits(look.window, choice.screen);
-        FormatDialogLine(kind, look, settings.state == SettingsState::kRead ? &stored : nullptr,
-                         screen, report.dialogs[at]);
+        const FontLook* storedFont = settings.state == SettingsState::kRead ? &stored : nullptr;
+        report.legible[at] = look.opened && IsLegible(kind, look, storedFont, screen);
+        FormatDialogLine(kind, look, storedFont, screen, report.dialogs[at]);
     }
     g_warningReport = nullptr;
     FormatCodePageLine(settings, report.codePage);

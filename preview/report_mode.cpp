@@ -4,8 +4,10 @@
 #include <iterator>
 
 #include "application_list.h"
+#include "core/texts_file.h"
 #include "preview_run.h"
 #include "report_output.h"
+#include "texts_file_reading.h"
 #include "tool/listed_applications.h"
 
 namespace {
@@ -31,12 +33,16 @@ ScreenSize ThisScreen() {
 }
 
 // The blocks of one application, one for each screen; the worst exit code.
+// The texts of the engineer's file, when there is one, take the place of the
+// samples.
 int ReportApplication(const PreviewLibrary& library, const PreviewArguments& arguments,
-                      const char* folder, ReportOutput& output) {
+                      const char* folder, const PreviewTexts* fileTexts, ReportOutput& output) {
     // Too large for the stack of every block.
     static PreviewTexts texts;
     static PreviewReport report;
     CopySampleTexts(SamplesForApplication(folder), texts);
+    if (fileTexts)
+        PutFileTexts(*fileTexts, texts);
     bool thisStation = arguments.screenCount == 0;
     ScreenSize station = ThisScreen();
     int worst = 0;
@@ -68,17 +74,27 @@ int RunReport(const PreviewArguments& arguments, const ArgumentRefusal& refusal)
         WriteError(output, why);
         return 2;
     }
+    static PreviewTexts fileTexts;
+    const PreviewTexts* own = nullptr;
+    if (arguments.textsFile) {
+        char why[kTextsFileErrorBytes];
+        if (!ReadTextsFile(arguments.textsFile, fileTexts, why)) {
+            WriteError(output, why);
+            return 2;
+        }
+        own = &fileTexts;
+    }
     if (!arguments.all) {
         char current[kAppDirectoryBytes] = "";
         if (!arguments.app)
             ReadCurrentApplication(current);
-        return ReportApplication(library, arguments, arguments.app ? arguments.app : current,
+        return ReportApplication(library, arguments, arguments.app ? arguments.app : current, own,
                                  output);
     }
     int worst = 0, listed = 0;
     ReadListedApplications([&](const char* folder) {
         ++listed;
-        int code = ReportApplication(library, arguments, folder, output);
+        int code = ReportApplication(library, arguments, folder, own, output);
         if (code > worst)
             worst = code;
         return true;

@@ -3,9 +3,15 @@
 #include <cstdarg>
 #include <cstdio>
 
+// The library's own floor, so that the line says what the library does.
+#include "core/scaling.h"
+
 namespace {
 
 const char* const kKindNames[kDialogKinds] = {"string", "numeric", "keypad", "message"};
+const char* const kTextNames[kShownTexts] = {"prompt",        "current label", "minimum label",
+                                             "maximum label", "new label",     "message",
+                                             "current value", "minimum value", "maximum value"};
 
 // Adds to what the line holds; a line that would grow too long is cut.
 class LineWriter {
@@ -66,7 +72,24 @@ void AddWindow(LineWriter& writer, const WindowEdges& window, ScreenSize screen)
         }
 }
 
-void AddFont(LineWriter& writer, const FontLook& font, const FontLook* stored) {
+bool MadeSmaller(const FontLook& font, const FontLook* stored) {
+    return stored && SameFace(font.face, stored->face) && font.pixelHeight < stored->pixelHeight;
+}
+
+bool LeftAtFloor(const FontLook& font, const FontLook* stored, int dotsPerInch) {
+    return MadeSmaller(font, stored) && font.pixelHeight == LegibleFloorHeight(dotsPerInch);
+}
+
+bool KeysTooSmall(const DialogLook& look, const PanelScreen& screen) {
+    return TenthsOfMillimetre(look.keyWidth, screen.dotsPerInchX) < kSmallestKeyTenthsMm ||
+           TenthsOfMillimetre(look.keyHeight, screen.dotsPerInchY) < kSmallestKeyTenthsMm;
+}
+
+bool IsCut(const TextWidths& text) {
+    return text.measured && text.needed > text.available;
+}
+
+void AddFont(LineWriter& writer, const FontLook& font, const FontLook* stored, int dotsPerInch) {
     writer.Add("; font \"%s\" %d px", font.face, font.pixelHeight);
     if (!stored)
         writer.Add(", not from the settings");
@@ -75,7 +98,8 @@ void AddFont(LineWriter& writer, const FontLook& font, const FontLook* stored) {
     else if (font.pixelHeight == stored->pixelHeight)
         writer.Add(", as stored");
     else if (font.pixelHeight < stored->pixelHeight)
-        writer.Add(", made smaller by FitToScreen from %d px", stored->pixelHeight);
+        writer.Add(", made smaller by FitToScreen from %d px%s", stored->pixelHeight,
+                   LeftAtFloor(font, stored, dotsPerInch) ? ", at the legible floor" : "");
     else
         writer.Add(" in place of the stored %d px", stored->pixelHeight);
 }
@@ -85,14 +109,44 @@ void AddKeys(LineWriter& writer, const DialogLook& look, const PanelScreen& scre
     int height = TenthsOfMillimetre(look.keyHeight, screen.dotsPerInchY);
     writer.Add("; keys %dx%d px, %d.%dx%d.%d mm", look.keyWidth, look.keyHeight, width / 10,
                width % 10, height / 10, height % 10);
-    if (width < kSmallestKeyTenthsMm || height < kSmallestKeyTenthsMm)
+    if (KeysTooSmall(look, screen))
         writer.Add(", under %d.%d mm", kSmallestKeyTenthsMm / 10, kSmallestKeyTenthsMm % 10);
+}
+
+// Said of the texts measured; of none, nothing.
+void AddTexts(LineWriter& writer, const DialogLook& look) {
+    const char* separator = "; texts cut: ";
+    bool measured = false;
+    for (int i = 0; i < kShownTexts; ++i) {
+        const TextWidths& text = look.texts[i];
+        measured = measured || text.measured;
+        if (!IsCut(text))
+            continue;
+        writer.Add("%s%s (%d of %d px)", separator, kTextNames[i], text.needed, text.available);
+        separator = ", ";
+    }
+    if (measured && separator[0] == ';')
+        writer.Add("; texts whole");
 }
 
 } // namespace
 
 const char* DialogKindName(DialogKind kind) {
     return kKindNames[static_cast<int>(kind)];
+}
+
+const char* ShownTextName(ShownText text) {
+    return kTextNames[static_cast<int>(text)];
+}
+
+bool IsLegible(DialogKind kind, const DialogLook& look, const FontLook* storedFont,
+               const PanelScreen& screen) {
+    for (const TextWidths& text : look.texts)
+        if (IsCut(text))
+            return false;
+    if (LeftAtFloor(look.font, storedFont, screen.dotsPerInchY))
+        return false;
+    return kind != DialogKind::kKeypad || !KeysTooSmall(look, screen);
 }
 
 WindowEdges Overhang(const WindowEdges& window, ScreenSize screen) {
@@ -122,7 +176,8 @@ void FormatDialogLine(DialogKind kind, const DialogLook& look, const FontLook* s
         return;
     }
     AddWindow(writer, look.window, screen.size);
-    AddFont(writer, look.font, storedFont);
+    AddFont(writer, look.font, storedFont, screen.dotsPerInchY);
     if (kind == DialogKind::kKeypad)
         AddKeys(writer, look, screen);
+    AddTexts(writer, look);
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 const char kPreviewUsage[] = "usage: TolvarPreview.exe [/report] [/app FOLDER | /all] "
-                             "[/screen WIDTHxHEIGHT[,WIDTHxHEIGHT...]] [/dpi N]";
+                             "[/screen WIDTHxHEIGHT[,WIDTHxHEIGHT...]] [/dpi N] [/texts FILE]";
 
 namespace {
 
@@ -114,6 +114,14 @@ ArgumentRefusal ParsePreviewArguments(int argc, const char* const* argv,
             if (!ParseDotsPerInch(argv[i + 1], arguments.dotsPerInch))
                 return {"/dpi needs dots per inch from 1 to 1000", argv[i + 1]};
             ++i;
+        } else if (IsOption(argument, "texts")) {
+            if (arguments.textsFile)
+                return {"/texts is given twice", argument};
+            if (!hasValue || !*argv[i + 1])
+                return {"/texts needs a file", argument};
+            if (!arguments.report)
+                return {"/texts goes with /report", argument};
+            arguments.textsFile = argv[++i];
         } else {
             return {"unknown argument", argument};
         }

@@ -1,6 +1,6 @@
 // The preview's command line: TolvarPreview.exe [/report] [/app FOLDER | /all]
-// [/screen WIDTHxHEIGHT[,WIDTHxHEIGHT...]] [/dpi N], options in any order and
-// letter case, "-" for "/".
+// [/screen WIDTHxHEIGHT[,WIDTHxHEIGHT...]] [/dpi N] [/texts FILE], options in
+// any order and letter case, "-" for "/". /texts goes with /report.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +18,8 @@ struct PreviewArguments {
     bool all = false;          // every application of the runtime's list
     int screenCount = 0;       // 0: this station's screen
     ScreenSize screens[kMaxScreens]{};
-    int dotsPerInch = 0; // 0: this station's
+    int dotsPerInch = 0;             // 0: this station's
+    const char* textsFile = nullptr; // null: the sample texts
 };
 
 // Why the arguments were refused, and the value at which: argumentLength

@@ -6,7 +6,7 @@
 
 void ForgetDialog(PreviewReport& report, DialogKind kind) {
     int at = static_cast<int>(kind);
-    report.looked[at] = report.opened[at] = report.fits[at] = false;
+    report.looked[at] = report.opened[at] = report.fits[at] = report.legible[at] = false;
     report.dialogs[at][0] = '\0';
     size_t kept = 0;
     for (size_t i = 0; i < report.warningCount; ++i)
@@ -44,7 +44,7 @@ int ReportExitCode(const PreviewReport& report) {
     for (int at = 0; at < kDialogKinds; ++at) {
         if (report.looked[at] && !report.opened[at])
             return 2;
-        if (report.looked[at] && !report.fits[at])
+        if (report.looked[at] && (!report.fits[at] || !report.legible[at]))
             allFit = false;
     }
     return allFit ? 0 : 1;

@@ -29,6 +29,8 @@ struct PreviewReport {
     bool looked[kDialogKinds]; // the dialog was asked for
     bool opened[kDialogKinds];
     bool fits[kDialogKinds];
+    // Every text whole, the font above the legible floor, the keys large enough.
+    bool legible[kDialogKinds];
     char dialogs[kDialogKinds][kReportLineBytes];
     char codePage[kReportLineBytes];
     char direction[kReportLineBytes];
@@ -49,7 +51,7 @@ void AddWarning(PreviewReport& report, DialogKind kind, const char* text);
 void AddIgnoredKey(PreviewReport& report, const char* line);
 
 // 2 when something went wrong or a dialog did not open, 1 when one does not
-// fit, else 0.
+// fit or is not legible, else 0.
 int ReportExitCode(const PreviewReport& report);
 
 // Each line in order: the header, "error ...", the dialogs, the code page,

@@ -65,5 +65,6 @@ void CopySampleTexts(const SampleTexts& samples, PreviewTexts& texts) {
         char* text = texts.texts[field];
         std::strncpy(text, samples.texts[field], kPreviewTextBytes - 1);
         text[kPreviewTextBytes - 1] = '\0';
+        texts.inCodePage[field] = false;
     }
 }

@@ -34,6 +34,9 @@ const SampleTexts& SamplesForCodePage(unsigned codePage);
 constexpr size_t kPreviewTextBytes = 1024;
 struct PreviewTexts {
     char texts[kTextFields][kPreviewTextBytes];
+    // Given in the application's code page, as a script passes it (/texts),
+    // not in UTF-8: passed to the library as it is.
+    bool inCodePage[kTextFields];
 };
 
 void CopySampleTexts(const SampleTexts& samples, PreviewTexts& texts);

@@ -15,6 +15,7 @@
 #include "../library/numeric_dialogs.h"
 #include "app_directory.h"
 #include "font_probe.h"
+#include "text_in_control.h"
 
 namespace {
 
@@ -55,51 +56,6 @@ std::vector<int> TextControls(const EntryKind& kind) {
             v.newLabel, v.curValue, v.minValue, v.maxValue};
 }
 
-std::wstring WideText(HWND control) {
-    DWORD_PTR length = 0;
-    ::SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 2000, &length);
-    std::wstring text(length + 1, L'\0');
-    DWORD_PTR copied = 0;
-    ::SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]),
-                          SMTO_NORMAL, 2000, &copied);
-    text.resize(copied);
-    return text;
-}
-
-int Extent(HFONT font, const std::wstring& text) {
-    HDC dc = ::GetDC(nullptr);
-    HGDIOBJ old = ::SelectObject(dc, font);
-    SIZE size{};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(nullptr, dc);
-    return size.cx;
-}
-
-int Margins(HWND edit) {
-    DWORD_PTR margins = 0;
-    ::SendMessageTimeoutW(edit, EM_GETMARGINS, 0, 0, SMTO_NORMAL, 2000, &margins);
-    return LOWORD(margins) + HIWORD(margins);
-}
-
-// A text in its control, as the operator sees it: its extent in the
-// control's font against the width between the control's margins.
-struct TextInControl {
-    int id;
-    int extent;
-    int shown;
-    int width; // of the control's window
-};
-
-TextInControl Measure(HWND dialog, int id) {
-    HWND control = ::GetDlgItem(dialog, id);
-    RECT window, client;
-    ::GetWindowRect(control, &window);
-    ::GetClientRect(control, &client);
-    return {id, Extent(FontOf(control), WideText(control)), client.right - Margins(control),
-            Width(window)};
-}
-
 struct Shown {
     Layout layout;
     LOGFONTA font; // of the entry field
@@ -109,7 +65,7 @@ struct Shown {
 Shown Look(HWND dialog, const EntryKind& kind) {
     Shown shown{CaptureLayout(dialog), DescribeFont(FontOf(::GetDlgItem(dialog, kind.entry))), {}};
     for (int id : TextControls(kind))
-        shown.texts.push_back(Measure(dialog, id));
+        shown.texts.push_back(MeasureTextInControl(dialog, id));
     return shown;
 }
 
@@ -315,12 +271,14 @@ TEST_F(FitTexts, AnyLongTextStopsTheWindowAtTheScreensWidth) {
             // Blanks are measured as any text: widened until they fit, or
             // as far as the screen allows.
             EXPECT_LE(Width(layout.window), Screen().cx);
-            if (c.text == &huge || Width(layout.window) == Screen().cx)
+            if (c.text == &huge || Width(layout.window) == Screen().cx) {
                 EXPECT_GT(shown.texts[0].extent, shown.texts[0].shown);
-            else
+            } else {
                 ExpectTextsWhole(shown);
-            if (c.text == &huge)
+            }
+            if (c.text == &huge) {
                 EXPECT_EQ(Width(layout.window), Screen().cx);
+            }
             if (!kind->message)
                 ExpectCentredHorizontally(layout);
             for (const ChildBox& child : layout.children) {
@@ -381,8 +339,8 @@ int WidenedWindowWidth(const EntryKind& kind, const NumericTexts& texts, const c
         ::GetWindowRect(control, &r);
         ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
         int width = r.right * n.charWidth / o.charWidth - r.left * n.charWidth / o.charWidth;
-        measured.push_back(
-            {ids[i], Extent(font, WideText(control)), width - Margins(control), width});
+        measured.push_back({ids[i], TextExtent(font, ControlWideText(control)),
+                            width - EditMargins(control), width});
     }
     RECT window, client;
     ::GetWindowRect(dialog, &window);

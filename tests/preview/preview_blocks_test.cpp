@@ -58,9 +58,10 @@ std::string Gone() {
 }
 
 TEST(ReportBlocks, CoverEveryListedApplicationOnEveryScreenWithTheWorstExitCode) {
-    AppDirectory small, large; // keypad 17 px: too tall for 800x600; 12 px: fits
+    AppDirectory small, large; // keypad 17 px: too tall for 800x600; 11 px: fits
     WriteFont(small, -16);
-    WriteFont(large, -8);
+    // (It was 8 px, whose keys under 7.5 mm now make the exit code 1 as well.)
+    WriteFont(large, -11);
     std::string gone = Gone();
     InstallDirectory runtime;
     WriteList(runtime, {small.Path(), large.Path(), gone});

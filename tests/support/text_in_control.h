@@ -1,0 +1,24 @@
+// A text as an edit control shows it: its extent in the control's font
+// against the width between the control's margins.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+struct TextInControl {
+    int id;
+    int extent;
+    int shown;
+    int width; // of the control's window
+};
+
+// The control of the dialog, which may run on another thread.
+TextInControl MeasureTextInControl(HWND dialog, int id);
+
+// The text of a control as it holds it.
+std::wstring ControlWideText(HWND control);
+// The text's extent in the font.
+int TextExtent(HFONT font, const std::wstring& text);
+// The left and right margins of an edit control together.
+int EditMargins(HWND edit);
