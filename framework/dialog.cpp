@@ -67,11 +67,7 @@ const MessageMap* CDialog::GetThisMessageMap() {
 INT_PTR CDialog::DoModal() {
     if (m_bFailed || FaultInjected(FaultPoint::kDialog))
         return -1;
-    // Without a parent, a dialog opened from another's modal loop is owned by
-    // that one: it stays above it and the other takes no input meanwhile.
-    HWND parent = m_pParent ? m_pParent->m_hWnd : nullptr;
-    if (!parent && g_runningModal)
-        parent = g_runningModal->m_hWnd;
+    HWND parent = ModalOwner();
     INT_PTR result;
     {
         ModalScope scope(this);
@@ -85,6 +81,14 @@ INT_PTR CDialog::DoModal() {
     UnbindControls();
     m_hWnd = nullptr;
     return m_bFailed ? -1 : result;
+}
+
+HWND CDialog::ModalOwner() const {
+    // Without a parent, a dialog opened from another's modal loop is owned by
+    // that one: it stays above it and the other takes no input meanwhile.
+    if (m_pParent)
+        return m_pParent->m_hWnd;
+    return g_runningModal ? g_runningModal->m_hWnd : nullptr;
 }
 
 bool CDialog::UpdateData(bool saveAndValidate) {
@@ -146,6 +150,12 @@ INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnSetFont(received.Get());
         return FALSE; // the dialog manager records the font as well
     }
+    case WM_GETFONT:
+        if (HFONT font = OnGetFont()) {
+            ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, reinterpret_cast<LONG_PTR>(font));
+            return TRUE;
+        }
+        return FALSE;
     case WM_INITDIALOG:
         return OnInitDialog() ? TRUE : FALSE;
     case WM_COMMAND:

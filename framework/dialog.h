@@ -84,10 +84,16 @@ class CDialog : public CWnd {
     // Runs for every WM_SETFONT to the dialog window; the dialog manager still
     // records the font that the message carries.
     virtual void OnSetFont(CFont* font) { (void)font; }
+    // The font the dialog window answers WM_GETFONT with; null leaves the
+    // answer to the dialog manager, which gives the template's font.
+    virtual HFONT OnGetFont() const { return nullptr; }
     virtual void OnOK();
     virtual void OnCancel();
 
     void SetTextCodePage(UINT codePage) { m_nTextCodePage = codePage; }
+    // The window that will own the dialog's window: its parent, or without
+    // one the dialog whose modal loop runs, if any.
+    HWND ModalOwner() const;
     // DoModal makes the window from this template in place of the resource
     // (null: the resource again). It must outlive DoModal.
     void SetCreationTemplate(const DLGTEMPLATE* dialogTemplate) {

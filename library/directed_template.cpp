@@ -49,21 +49,28 @@ void WriteItem(unsigned char* bytes, size_t offset, const DLGITEMTEMPLATE& item)
 
 } // namespace
 
+bool FindTemplateResource(UINT templateId, const unsigned char*& bytes, size_t& size) {
+    HMODULE module = AfxGetResourceHandle();
+    HRSRC found = ::FindResourceA(module, MAKEINTRESOURCEA(templateId), RT_DIALOG);
+    HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
+    bytes = loaded ? static_cast<const unsigned char*>(::LockResource(loaded)) : nullptr;
+    size = found ? ::SizeofResource(module, found) : 0;
+    return bytes && size;
+}
+
 CDirectedTemplate::~CDirectedTemplate() {
     AfxFree(m_bytes);
 }
 
 bool CDirectedTemplate::Make(UINT templateId, const TextDirection& direction,
                              const ControlRoles& roles) {
-    HMODULE module = AfxGetResourceHandle();
-    HRSRC found = ::FindResourceA(module, MAKEINTRESOURCEA(templateId), RT_DIALOG);
-    HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
-    const void* source = loaded ? ::LockResource(loaded) : nullptr;
-    size_t size = found ? ::SizeofResource(module, found) : 0;
-    if (!source || !size)
+    const unsigned char* source;
+    size_t size;
+    if (!FindTemplateResource(templateId, source, size))
         return false;
     AfxFree(m_bytes);
     m_bytes = AfxAllocate(size);
+    m_size = m_bytes ? size : 0;
     if (!m_bytes)
         return false;
     auto* bytes = static_cast<unsigned char*>(m_bytes);

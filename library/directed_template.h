@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstddef>
+
 #include "core/text_direction.h"
 
 // What a dialog tells of each of its controls.
@@ -15,6 +17,10 @@ class ControlRoles {
   protected:
     ~ControlRoles() = default;
 };
+
+// The bytes of a dialog template of the resource module; false when it has
+// none of that number.
+bool FindTemplateResource(UINT templateId, const unsigned char*& bytes, size_t& size);
 
 class CDirectedTemplate {
   public:
@@ -31,7 +37,10 @@ class CDirectedTemplate {
     bool Make(UINT templateId, const TextDirection& direction, const ControlRoles& roles);
     // Null until made.
     const DLGTEMPLATE* Get() const { return static_cast<const DLGTEMPLATE*>(m_bytes); }
+    const unsigned char* Bytes() const { return static_cast<const unsigned char*>(m_bytes); }
+    size_t Size() const { return m_size; }
 
   private:
     void* m_bytes = nullptr;
+    size_t m_size = 0;
 };

@@ -1,5 +1,9 @@
 #include "entry_dialog.h"
 
+#include <iterator>
+
+#include "layout_figures.h"
+#include "place_entry_dialog.h"
 #include "widen_to_texts.h"
 
 INT_PTR CEntryFontDialog::DoModal() {
@@ -9,14 +13,78 @@ INT_PTR CEntryFontDialog::DoModal() {
         m_settings = CreateEntryFont(m_entryFont, m_call.screen, FittedFont());
         SetTextCodePage(m_settings.codePage);
         m_bFirstFontPending = true;
-        if (m_settings.direction.rightToLeft) {
-            if (m_directedTemplate.Make(TemplateId(), m_settings.direction, *this))
-                SetCreationTemplate(m_directedTemplate.Get());
-            else
-                Fail();
-        }
+        if (!ChooseTemplate())
+            Fail();
     }
     return CDialog::DoModal();
+}
+
+bool CEntryFontDialog::ChooseTemplate() {
+    const unsigned char* bytes = nullptr;
+    size_t size = 0;
+    if (m_settings.direction.rightToLeft) {
+        if (!m_directedTemplate.Make(TemplateId(), m_settings.direction, *this))
+            return false;
+        SetCreationTemplate(m_directedTemplate.Get());
+        bytes = m_directedTemplate.Bytes();
+        size = m_directedTemplate.Size();
+    } else if (!FindTemplateResource(TemplateId(), bytes, size)) {
+        // The dialog manager tells of it.
+        return true;
+    }
+    switch (PlanLayout(bytes, size)) {
+    case PlanResult::kPlanned:
+        m_bPlanned = true;
+        SetCreationTemplate(m_plan.Copy());
+        return true;
+    case PlanResult::kAfterCreation:
+        return true;
+    case PlanResult::kNoMemory:
+        break;
+    }
+    return false;
+}
+
+PlanResult CEntryFontDialog::PlanLayout(const unsigned char* bytes, size_t size) {
+    // Without an entry font the template stays as it is; the texts to fit
+    // are measured in their controls.
+    if (LayoutAfterCreation() || !m_entryFont.GetSafeHandle() || m_settings.fitTexts)
+        return PlanResult::kAfterCreation;
+    ImageButtons buttons = Buttons();
+    ImageButton images[std::size(buttons.items)];
+    size_t count = 0;
+    for (size_t i = 0; i < buttons.count; ++i)
+        if (buttons.items[i].button->GetImageSize(images[count].image))
+            images[count++].id = buttons.items[i].id;
+    if (!m_plan.MeasureTemplate(bytes, size, ModalOwner(), m_call.screen.dotsPerInch, images,
+                                count))
+        return PlanResult::kAfterCreation;
+    // Nothing to measure in a window: the fit cannot fail.
+    FitFontToScreen(m_plan.Template(), nullptr, {});
+    if (!m_entryFont.GetSafeHandle())
+        return PlanResult::kAfterCreation;
+    HDC dc = ::GetDC(nullptr);
+    TextUnits entry = MeasureTextUnits(dc, m_entryFont);
+    ::ReleaseDC(nullptr, dc);
+    return m_plan.Plan(entry, m_placement, m_call, m_settings.fitToScreen);
+}
+
+ScreenFit CEntryFontDialog::FitFontToScreen(const TemplateWindow& dialog, HWND window,
+                                            std::initializer_list<int> texts) {
+    if (m_bScreenFitChosen || !m_settings.fitToScreen)
+        return ScreenFit::kAsAsked;
+    m_bScreenFitChosen = true;
+    // A font taken from the owner is the one asked for.
+    const LOGFONTA asked = m_bFitted ? m_fittedFont : m_settings.font;
+    ScreenFit fit = FitEntryFontToScreen(dialog, window, asked, m_entryFont, m_call.screen,
+                                         m_settings.fitTexts ? texts : std::initializer_list<int>{},
+                                         m_fittedFont);
+    if (fit == ScreenFit::kSmaller) {
+        m_bFitted = true;
+        m_entryFont.DeleteObject();
+        MakeEntryFont(m_entryFont, m_fittedFont, m_call.screen);
+    }
+    return fit;
 }
 
 void CEntryFontDialog::OnSetFont(CFont*) {
@@ -30,23 +98,23 @@ void CEntryFontDialog::OnSetFont(CFont*) {
     CDialog::OnSetFont(&m_entryFont);
 }
 
-WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<const CBitmapButton*> buttons,
-                                             std::initializer_list<int> texts) {
-    std::initializer_list<int> widened = m_settings.fitTexts ? texts : std::initializer_list<int>{};
-    // A font taken from the owner is the one asked for.
-    const LOGFONTA asked = m_bFitted ? m_fittedFont : m_settings.font;
-    ScreenFit fit =
-        m_settings.fitToScreen
-            ? FitEntryFontToScreen(m_hWnd, asked, m_entryFont, m_call.screen, widened, m_fittedFont)
-            : ScreenFit::kAsAsked;
-    if (fit == ScreenFit::kFailed) {
+HFONT CEntryFontDialog::OnGetFont() const {
+    // A window made from the copy has the copy's font: it answers with the
+    // template's, as it would have been made from the template.
+    return m_bPlanned ? m_plan.TemplateFont() : nullptr;
+}
+
+WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<int> texts) {
+    if (m_bPlanned) {
+        // This runs the set-font hook again, which replaces the entry font:
+        // the children get the handle as it is after that.
+        Send(WM_SETFONT, reinterpret_cast<WPARAM>(m_entryFont.GetSafeHandle()), FALSE);
+        return m_plan.Apply(m_hWnd, m_entryFont.GetSafeHandle());
+    }
+    ImageButtons buttons = Buttons();
+    if (FitFontToScreen(MeasureTemplateWindow(m_hWnd), m_hWnd, texts) == ScreenFit::kFailed) {
         Fail();
         return FitDialogToFont(*this, m_entryFont, buttons);
-    }
-    if (fit == ScreenFit::kSmaller) {
-        m_bFitted = true;
-        m_entryFont.DeleteObject();
-        MakeEntryFont(m_entryFont, m_fittedFont, m_call.screen);
     }
     RECT window, client;
     ::GetWindowRect(m_hWnd, &window);
@@ -61,4 +129,11 @@ WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<const CBitmap
         return place;
     }
     return WidenDialog(m_hWnd, place, place.width - frameWidth, widening, m_call.screen);
+}
+
+void CEntryFontDialog::Place(const WindowPlace& rect) {
+    bool moved = m_placement == DialogPlacement::kEntry
+                     ? PlaceEntryDialog(*this, rect, m_call, m_settings.fitToScreen)
+                     : PlaceMessageDialog(*this, rect, m_call, m_settings.fitToScreen);
+    RecordLayout(m_bPlanned, m_bPlanned ? m_plan.CheckMoves() + (moved ? 1 : 0) : 0);
 }

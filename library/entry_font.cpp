@@ -41,16 +41,11 @@ TEXTMETRICA FontMetrics(HDC dc, HFONT font) {
     return metrics;
 }
 
-TextUnits MeasureFont(HDC dc, HFONT font) {
-    TEXTMETRICA metrics = FontMetrics(dc, font);
-    return {metrics.tmHeight + metrics.tmExternalLeading, metrics.tmAveCharWidth};
-}
-
 void MeasureFonts(HWND dialog, HFONT oldFont, HFONT newFont, TextUnits& oldUnits,
                   TextUnits& newUnits) {
     HDC dc = ::GetDC(dialog);
-    oldUnits = MeasureFont(dc, oldFont);
-    newUnits = MeasureFont(dc, newFont);
+    oldUnits = MeasureTextUnits(dc, oldFont);
+    newUnits = MeasureTextUnits(dc, newFont);
     ::ReleaseDC(dialog, dc);
 }
 
@@ -76,7 +71,7 @@ bool IsComboBox(HWND window) {
 }
 
 // The child's rectangle in the dialog's client coordinates, before rescaling.
-Box ChildBox(HWND dialog, HWND child, std::initializer_list<const CBitmapButton*> buttons) {
+Box ChildBox(HWND dialog, HWND child, const ImageButtons& buttons) {
     RECT r;
     ::GetWindowRect(child, &r);
     // The height includes the drop-down list, so the list keeps its share.
@@ -90,8 +85,9 @@ Box ChildBox(HWND dialog, HWND child, std::initializer_list<const CBitmapButton*
     ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
     Box box{r.left, r.top, r.right, r.bottom};
     SIZE image;
-    for (const CBitmapButton* button : buttons)
-        if (button->m_hWnd == child && button->GetImageSize(image))
+    for (size_t i = 0; i < buttons.count; ++i)
+        if (buttons.items[i].button->m_hWnd == child &&
+            buttons.items[i].button->GetImageSize(image))
             return ResizedBox(box, image.cx, image.cy);
     return box;
 }
@@ -102,23 +98,20 @@ void MoveHiddenChild(HWND child, const WindowPlace& place) {
                    SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
-// The hidden dialog in its template font and size, rescaled in thought to
-// each font tried, and widened to the texts of textControls in it.
+// The dialog in its template font and size, rescaled in thought to each font
+// tried, and widened to the texts of textControls in its hidden window.
 class TrialDialog {
   public:
-    TrialDialog(HWND dialog, std::initializer_list<int> textControls)
-        : m_dialog(dialog), m_dc(::GetDC(dialog)),
-          m_templateFont(reinterpret_cast<HFONT>(::SendMessageW(dialog, WM_GETFONT, 0, 0))) {
-        RECT window;
-        ::GetWindowRect(dialog, &window);
-        ::GetClientRect(dialog, &m_client);
-        m_window = {window.left, window.top, window.right, window.bottom};
-        m_template = MeasureFont(m_dc, m_templateFont);
+    TrialDialog(const TemplateWindow& dialog, HWND window, std::initializer_list<int> textControls)
+        : m_dialog(dialog), m_window(window), m_dc(::GetDC(window)),
+          m_templateFont(window ? reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0))
+                                : nullptr) {
         for (int id : textControls)
-            if (HWND control = ::GetDlgItem(dialog, id); control && m_textCount < kMostTextControls)
+            if (HWND control = window ? ::GetDlgItem(window, id) : nullptr;
+                control && m_textCount < kMostTextControls)
                 m_controls[m_textCount++] = control;
     }
-    ~TrialDialog() { ::ReleaseDC(m_dialog, m_dc); }
+    ~TrialDialog() { ::ReleaseDC(m_window, m_dc); }
     TrialDialog(const TrialDialog&) = delete;
     TrialDialog& operator=(const TrialDialog&) = delete;
 
@@ -131,13 +124,14 @@ class TrialDialog {
     }
 
     bool FitsWith(HFONT font, const ScreenMetrics& screen) const {
-        TextUnits units = MeasureFont(m_dc, font);
+        TextUnits units = MeasureTextUnits(m_dc, font);
+        const TemplateWindow& d = m_dialog;
         WindowPlace place =
-            ScaleDialogWindow(m_window, m_client.right, m_client.bottom, m_template, units);
+            ScaleDialogWindow(d.window, d.clientWidth, d.clientHeight, d.units, units);
         if (m_textCount)
-            place = WidenedDialog(
-                place, ScaleLength(m_client.right, units.charWidth, m_template.charWidth),
-                TextsWidening(font, units));
+            place =
+                WidenedDialog(place, ScaleLength(d.clientWidth, units.charWidth, d.units.charWidth),
+                              TextsWidening(font, units));
         return WindowFitsScreen(place, screen.width, screen.height);
     }
     int CharacterHeight(HFONT font) const {
@@ -152,7 +146,8 @@ class TrialDialog {
         MeasuredText measured[kMostTextControls];
         for (size_t i = 0; i < m_textCount; ++i) {
             HWND control = m_controls[i];
-            WindowPlace scaled = ScaleChildRect(ChildBox(m_dialog, control, {}), m_template, units);
+            WindowPlace scaled =
+                ScaleChildRect(ChildBox(m_window, control, {}), m_dialog.units, units);
             ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
             measured[i] = MeasureControlText(m_dc, control, font, m_texts[i], scaled.width);
             ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_templateFont), FALSE);
@@ -160,12 +155,10 @@ class TrialDialog {
         return WideningForTexts(measured, m_textCount);
     }
 
-    HWND m_dialog;
+    const TemplateWindow& m_dialog;
+    HWND m_window;
     HDC m_dc;
     HFONT m_templateFont;
-    Box m_window;
-    RECT m_client;
-    TextUnits m_template;
     HWND m_controls[kMostTextControls] = {};
     CWideText m_texts[kMostTextControls];
     size_t m_textCount = 0;
@@ -181,12 +174,29 @@ LOGFONTA AtCharacterHeight(const LOGFONTA& asked, int characterHeight, int heigh
 
 } // namespace
 
-ScreenFit FitEntryFontToScreen(HWND dialog, const LOGFONTA& asked, HFONT font,
-                               const ScreenMetrics& screen, std::initializer_list<int> widenedTexts,
-                               LOGFONTA& fitted) {
+TextUnits MeasureTextUnits(HDC dc, HFONT font) {
+    TEXTMETRICA metrics = FontMetrics(dc, font);
+    return {metrics.tmHeight + metrics.tmExternalLeading, metrics.tmAveCharWidth};
+}
+
+TemplateWindow MeasureTemplateWindow(HWND dialog) {
+    RECT window, client;
+    ::GetWindowRect(dialog, &window);
+    ::GetClientRect(dialog, &client);
+    HDC dc = ::GetDC(dialog);
+    TextUnits units =
+        MeasureTextUnits(dc, reinterpret_cast<HFONT>(::SendMessageW(dialog, WM_GETFONT, 0, 0)));
+    ::ReleaseDC(dialog, dc);
+    return {
+        {window.left, window.top, window.right, window.bottom}, client.right, client.bottom, units};
+}
+
+ScreenFit FitEntryFontToScreen(const TemplateWindow& dialog, HWND window, const LOGFONTA& asked,
+                               HFONT font, const ScreenMetrics& screen,
+                               std::initializer_list<int> widenedTexts, LOGFONTA& fitted) {
     if (screen.width <= 0 || screen.height <= 0)
         return ScreenFit::kAsAsked;
-    TrialDialog trial(dialog, widenedTexts);
+    TrialDialog trial(dialog, window, widenedTexts);
     if (!trial.ReadTexts())
         return ScreenFit::kFailed;
     if (font && trial.FitsWith(font, screen))
@@ -211,8 +221,7 @@ ScreenFit FitEntryFontToScreen(HWND dialog, const LOGFONTA& asked, HFONT font,
     return ScreenFit::kSmaller;
 }
 
-WindowPlace FitDialogToFont(CWnd& dialog, CFont& font,
-                            std::initializer_list<const CBitmapButton*> buttons) {
+WindowPlace FitDialogToFont(CWnd& dialog, CFont& font, const ImageButtons& buttons) {
     HWND hwnd = dialog.m_hWnd;
     TextUnits oldUnits{}, newUnits{};
     if (font.GetSafeHandle()) {
@@ -225,8 +234,8 @@ WindowPlace FitDialogToFont(CWnd& dialog, CFont& font,
     // No entry font, or none when it was made again: the dialog keeps its
     // template font and size, the buttons take their images' size.
     if (!font.GetSafeHandle()) {
-        for (const CBitmapButton* button : buttons)
-            button->SizeToContent();
+        for (size_t i = 0; i < buttons.count; ++i)
+            buttons.items[i].button->SizeToContent();
         return WindowRectangle(hwnd);
     }
     for (HWND child = ::GetWindow(hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {

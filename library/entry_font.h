@@ -39,17 +39,42 @@ void MakeEntryFont(CFont& font, const LOGFONTA& entry, const ScreenMetrics& scre
 
 enum class ScreenFit { kAsAsked, kSmaller, kFailed };
 
-// For the hidden dialog, still in its template font and size, and the entry
-// font asked for (font when it could be made): kSmaller, and in fitted the
-// asked font at the largest character height at which the whole rescaled
-// window, widened to the texts of widenedTexts (none without FitTexts), lies
-// on the screen, its width in proportion, when it must be smaller for that; at
-// the legible floor when no height above it fits. kAsAsked when the asked font
-// fits, is no larger than the floor, or the screen has no size; kFailed when
-// memory for the texts ran out.
-ScreenFit FitEntryFontToScreen(HWND dialog, const LOGFONTA& asked, HFONT font,
-                               const ScreenMetrics& screen, std::initializer_list<int> widenedTexts,
-                               LOGFONTA& fitted);
+// The line height and character width of a font, by which the layout scales.
+TextUnits MeasureTextUnits(HDC dc, HFONT font);
+
+// A dialog in its template font and size, where the rescaling starts.
+struct TemplateWindow {
+    Box window; // screen coordinates
+    int clientWidth;
+    int clientHeight;
+    TextUnits units; // of the template font
+};
+
+// The hidden dialog as the dialog manager made it.
+TemplateWindow MeasureTemplateWindow(HWND dialog);
+
+// For the dialog in its template font and size (its hidden window, when the
+// texts of widenedTexts are measured in their controls; else it may not
+// exist yet), and the entry font asked for (font when it could be made): kSmaller, and in fitted
+// the asked font at the largest character height at which the whole rescaled window, widened to the
+// texts of widenedTexts (none without FitTexts), lies on the screen, its width in proportion, when
+// it must be smaller for that; at the legible floor when no height above it fits. kAsAsked when the
+// asked font fits, is no larger than the floor, or the screen has no size; kFailed when memory for
+// the texts ran out.
+ScreenFit FitEntryFontToScreen(const TemplateWindow& dialog, HWND window, const LOGFONTA& asked,
+                               HFONT font, const ScreenMetrics& screen,
+                               std::initializer_list<int> widenedTexts, LOGFONTA& fitted);
+
+// The buttons of a dialog drawn with images, by control number: the layout
+// makes them as large as their images before the rescaling.
+struct ImageButtons {
+    struct Button {
+        int id;
+        const CBitmapButton* button;
+    };
+    Button items[2];
+    size_t count;
+};
 
 // Gives the dialog font again, which runs its set-font hook, then gives every
 // child the font as it is after that and moves it once to its rectangle
@@ -59,5 +84,4 @@ ScreenFit FitEntryFontToScreen(HWND dialog, const LOGFONTA& asked, HFONT font,
 // give it. Without an entry font, or when it cannot be made again, the buttons
 // only take the size of their images, everything else keeps the template's
 // font and size, and the rectangle returned is the dialog's own.
-WindowPlace FitDialogToFont(CWnd& dialog, CFont& font,
-                            std::initializer_list<const CBitmapButton*> buttons);
+WindowPlace FitDialogToFont(CWnd& dialog, CFont& font, const ImageButtons& buttons);

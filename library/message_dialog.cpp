@@ -3,12 +3,11 @@
 #include <iterator>
 
 #include "data_exchange.h"
-#include "place_entry_dialog.h"
 #include "resource.h"
 
 CMessageDlg::CMessageDlg(const char* message, const EntryCall& call, const LOGFONTA* ownerFitted,
                          CWnd* parent)
-    : CEntryFontDialog(IDD_MESSAGE, call, parent, ownerFitted) {
+    : CEntryFontDialog(IDD_MESSAGE, DialogPlacement::kMessage, call, parent, ownerFitted) {
     if (!m_btnOK.LoadBitmaps("OkUp", "OkDown", "OkFocus") || !m_strMessage.Set(message))
         Fail();
 }
@@ -29,9 +28,12 @@ void CMessageDlg::DoDataExchange(CDataExchange* dx) {
 bool CMessageDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_btnOK.BindToDlgItem(IDOK, this);
-    PlaceMessageDialog(*this, FitToEntryFont({&m_btnOK}, {IDC_MESSAGE_TEXT}), Call(),
-                       Settings().fitToScreen);
+    Place(FitToEntryFont({IDC_MESSAGE_TEXT}));
     return true;
+}
+
+ImageButtons CMessageDlg::Buttons() const {
+    return {{{IDOK, &m_btnOK}}, 1};
 }
 
 ControlRole CMessageDlg::RoleOf(int controlId) const {

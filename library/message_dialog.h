@@ -18,6 +18,7 @@ class CMessageDlg : public CEntryFontDialog {
     const MessageMap* GetMessageMap() const override;
     void DoDataExchange(CDataExchange* dx) override;
     bool OnInitDialog() override;
+    ImageButtons Buttons() const override;
     ControlRole RoleOf(int controlId) const override;
 
   private:

@@ -3,13 +3,13 @@
 #include "code_page_text.h"
 #include "data_exchange.h"
 #include "entry_message.h"
-#include "place_entry_dialog.h"
 #include "shared_state.h"
 
 CNumericEntryBase::CNumericEntryBase(const NumericEntryControls& controls,
                                      const NumericEntryRequest& request, double value,
                                      const EntryCall& call, CWnd* parent)
-    : CEntryFontDialog(controls.templateId, call, parent), m_szNumber(), m_controls(controls) {
+    : CEntryFontDialog(controls.templateId, DialogPlacement::kEntry, call, parent), m_szNumber(),
+      m_controls(controls) {
     if (!m_btnOK.LoadBitmaps("OKUP", "OKDOWN", "OKFOCUS") ||
         !m_btnCancel.LoadBitmaps("CANCELUP", "CANCELDOWN", "CANCELFOCUS")) {
         Fail();
@@ -58,10 +58,9 @@ bool CNumericEntryBase::OnInitDialog() {
     ShowNumber(m_dLowLimit, m_editMinValue);
     ShowNumber(m_dHighLimit, m_editMaxValue);
     const NumericEntryControls& c = m_controls;
-    WindowPlace rect =
-        FitToEntryFont({&m_btnOK, &m_btnCancel}, {c.prompt, c.curLabel, c.minLabel, c.maxLabel,
-                                                  c.newLabel, c.curValue, c.minValue, c.maxValue});
-    PlaceEntryDialog(*this, rect, Call(), Settings().fitToScreen);
+    WindowPlace rect = FitToEntryFont({c.prompt, c.curLabel, c.minLabel, c.maxLabel, c.newLabel,
+                                       c.curValue, c.minValue, c.maxValue});
+    Place(rect);
     return true;
 }
 
@@ -122,6 +121,10 @@ void CNumericEntryBase::RefuseEntry(const char* message, int selectionEnd) {
 
 void CNumericEntryBase::OnCancel() {
     CDialog::OnCancel();
+}
+
+ImageButtons CNumericEntryBase::Buttons() const {
+    return {{{IDOK, &m_btnOK}, {IDCANCEL, &m_btnCancel}}, 2};
 }
 
 ControlRole CNumericEntryBase::RoleOf(int controlId) const {

@@ -36,6 +36,7 @@ class CNumericEntryBase : public CEntryFontDialog {
     bool OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    ImageButtons Buttons() const override;
     ControlRole RoleOf(int controlId) const override;
 
     // Every read-only field hands the focus to the entry field: the message

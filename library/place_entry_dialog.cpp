@@ -12,10 +12,16 @@ ScreenPoint Placed(ScreenPoint at, int width, int height, const EntryCall& call,
     return MovedOntoScreen(at, width, height, call.screen.width, call.screen.height);
 }
 
+bool IsAt(HWND window, const WindowPlace& place) {
+    RECT r;
+    ::GetWindowRect(window, &r);
+    return r.left == place.x && r.top == place.y && r.right - r.left == place.width &&
+           r.bottom - r.top == place.height;
+}
+
 } // namespace
 
-void PlaceEntryDialog(CDialog& dialog, const WindowPlace& rect, const EntryCall& call,
-                      bool onScreen) {
+WindowPlace EntryDialogPlace(const WindowPlace& rect, const EntryCall& call, bool onScreen) {
     // Centred as the window system will size it.
     int width = KeptWindowLength(rect.width);
     int height = KeptWindowLength(rect.height);
@@ -23,14 +29,32 @@ void PlaceEntryDialog(CDialog& dialog, const WindowPlace& rect, const EntryCall&
     if (call.centred)
         at = CenteredPosition(0, 0, width, height, call.screen.width, call.screen.height);
     at = Placed(at, width, height, call, onScreen);
-    ::SetWindowPos(dialog.m_hWnd, HWND_TOPMOST, at.x, at.y, width, height,
-                   SWP_NOREDRAW | SWP_NOCOPYBITS);
+    return {at.x, at.y, width, height};
 }
 
-void PlaceMessageDialog(CDialog& dialog, const WindowPlace& rect, const EntryCall& call,
-                        bool onScreen) {
+WindowPlace MessageDialogPlace(const WindowPlace& rect, const EntryCall& call, bool onScreen) {
     ScreenPoint at = Placed({rect.x, rect.y}, KeptWindowLength(rect.width),
                             KeptWindowLength(rect.height), call, onScreen);
-    ::SetWindowPos(dialog.m_hWnd, nullptr, at.x, at.y, rect.width, rect.height,
+    return {at.x, at.y, rect.width, rect.height};
+}
+
+bool PlaceEntryDialog(CDialog& dialog, const WindowPlace& rect, const EntryCall& call,
+                      bool onScreen) {
+    WindowPlace place = EntryDialogPlace(rect, call, onScreen);
+    if (IsAt(dialog.m_hWnd, place) &&
+        (::GetWindowLongW(dialog.m_hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        return false;
+    ::SetWindowPos(dialog.m_hWnd, HWND_TOPMOST, place.x, place.y, place.width, place.height,
+                   SWP_NOREDRAW | SWP_NOCOPYBITS);
+    return true;
+}
+
+bool PlaceMessageDialog(CDialog& dialog, const WindowPlace& rect, const EntryCall& call,
+                        bool onScreen) {
+    WindowPlace place = MessageDialogPlace(rect, call, onScreen);
+    if (IsAt(dialog.m_hWnd, place))
+        return false;
+    ::SetWindowPos(dialog.m_hWnd, nullptr, place.x, place.y, place.width, place.height,
                    SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    return true;
 }

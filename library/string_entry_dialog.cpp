@@ -3,13 +3,12 @@
 #include <iterator>
 
 #include "data_exchange.h"
-#include "place_entry_dialog.h"
 #include "resource.h"
 #include "shared_state.h"
 
 CStringEntryDlg::CStringEntryDlg(const char* initialText, const char* prompt, const EntryCall& call,
                                  CWnd* parent)
-    : CEntryFontDialog(IDD_STRING_ENTRY, call, parent) {
+    : CEntryFontDialog(IDD_STRING_ENTRY, DialogPlacement::kEntry, call, parent) {
     if (!m_btnOK.LoadBitmaps("OKUP", "OKDOWN", "OKFOCUS") ||
         !m_btnCancel.LoadBitmaps("CANCELUP", "CANCELDOWN", "CANCELFOCUS") ||
         !m_strPrompt.Set(prompt) || !m_strEntry.Set(initialText))
@@ -38,8 +37,7 @@ bool CStringEntryDlg::OnInitDialog() {
     m_editEntry.LimitText(kValueBufferChars);
     m_btnOK.BindToDlgItem(IDOK, this);
     m_btnCancel.BindToDlgItem(IDCANCEL, this);
-    PlaceEntryDialog(*this, FitToEntryFont({&m_btnOK, &m_btnCancel}, {IDC_STRING_PROMPT}), Call(),
-                     Settings().fitToScreen);
+    Place(FitToEntryFont({IDC_STRING_PROMPT}));
     return true;
 }
 
@@ -64,6 +62,10 @@ void CStringEntryDlg::OnOK() {
 
 void CStringEntryDlg::OnCancel() {
     CDialog::OnCancel();
+}
+
+ImageButtons CStringEntryDlg::Buttons() const {
+    return {{{IDOK, &m_btnOK}, {IDCANCEL, &m_btnCancel}}, 2};
 }
 
 ControlRole CStringEntryDlg::RoleOf(int controlId) const {

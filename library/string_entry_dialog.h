@@ -17,6 +17,7 @@ class CStringEntryDlg : public CEntryFontDialog {
     bool OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    ImageButtons Buttons() const override;
     ControlRole RoleOf(int controlId) const override;
 
   private:

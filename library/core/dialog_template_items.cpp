@@ -57,22 +57,70 @@ class TemplateReader {
     bool m_failed = false;
 };
 
-} // namespace
-
-size_t FindTemplateItems(const unsigned char* bytes, size_t size, size_t* offsets,
-                         size_t capacity) {
-    TemplateReader reader(bytes, size);
-    // The extended form begins with version 1 and the signature 0xFFFF.
-    if (reader.Word(0) == 1 && reader.Word(2) == 0xFFFF)
-        return 0;
+// Past the header and its menu, class and caption: at the font entry, if any.
+unsigned long SkipHeader(TemplateReader& reader) {
     unsigned long style = reader.Dword(0);
-    size_t count = reader.Word(8);
-    if (reader.Failed() || count > capacity)
-        return 0;
     reader.Skip(kHeaderFixedBytes);
     reader.SkipTextOrOrdinal(); // menu
     reader.SkipTextOrOrdinal(); // window class
     reader.SkipText();          // caption
+    return style;
+}
+
+bool IsExtendedForm(TemplateReader& reader) {
+    // The extended form begins with version 1 and the signature 0xFFFF.
+    return reader.Word(0) == 1 && reader.Word(2) == 0xFFFF;
+}
+
+// The predefined class number of combo boxes.
+constexpr unsigned kComboBoxClass = 0x0085;
+
+} // namespace
+
+bool FindTemplateFontEntry(const unsigned char* bytes, size_t size, TemplateFontEntry& entry) {
+    TemplateReader reader(bytes, size);
+    if (IsExtendedForm(reader))
+        return false;
+    unsigned long style = SkipHeader(reader);
+    if (reader.Failed() || !(style & kSetFontStyle))
+        return false;
+    entry.offset = reader.Offset();
+    reader.Skip(2); // point size
+    reader.SkipText();
+    entry.end = reader.Offset();
+    reader.AlignToDword();
+    entry.items = reader.Offset();
+    return !reader.Failed();
+}
+
+bool IsComboBoxItem(const unsigned char* bytes, size_t size, size_t offset) {
+    TemplateReader reader(bytes, size);
+    size_t at = offset + kTemplateItemFixedBytes;
+    if (reader.Word(at) == 0xFFFF)
+        return !reader.Failed() && reader.Word(at + 2) == kComboBoxClass;
+    const char name[] = "combobox";
+    for (size_t i = 0; i < sizeof name; ++i) {
+        unsigned unit = reader.Word(at + 2 * i);
+        if (reader.Failed())
+            return false;
+        // ASCII letters without regard to case, as class names match.
+        if (unit >= 'A' && unit <= 'Z')
+            unit += 'a' - 'A';
+        if (unit != static_cast<unsigned char>(name[i]))
+            return false;
+    }
+    return true;
+}
+
+size_t FindTemplateItems(const unsigned char* bytes, size_t size, size_t* offsets,
+                         size_t capacity) {
+    TemplateReader reader(bytes, size);
+    if (IsExtendedForm(reader))
+        return 0;
+    size_t count = reader.Word(8);
+    if (reader.Failed() || count > capacity)
+        return 0;
+    unsigned long style = SkipHeader(reader);
     if (style & kSetFontStyle) {
         reader.Skip(2); // point size
         reader.SkipText();

@@ -1,0 +1,331 @@
+#include "planned_layout.h"
+
+#include <cstring>
+#include <cwchar>
+
+#include "core/dialog_template_items.h"
+#include "core/placement.h"
+#include "memory.h"
+#include "place_entry_dialog.h"
+
+static_assert(sizeof(DLGTEMPLATE) == kTemplateItemFixedBytes, "the header's fixed part");
+static_assert(sizeof(DLGITEMTEMPLATE) == kTemplateItemFixedBytes, "an item's fixed part");
+
+// The font the copy is laid out in: one whose unit is at most a pixel.
+struct CopyFont {
+    WORD pointSize;
+    const wchar_t* face;
+    BaseUnits base;
+};
+
+namespace {
+
+// As the dialog manager makes the font of a template's font entry.
+HFONT MakeDialogFont(WORD pointSize, const wchar_t* face, int dotsPerInch) {
+    return ::CreateFontW(-::MulDiv(pointSize, dotsPerInch, 72), 0, 0, 0, FW_DONTCARE, FALSE, FALSE,
+                         FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                         PROOF_QUALITY, FF_DONTCARE, face);
+}
+
+// As the dialog manager measures a template's font.
+BaseUnits MeasureBaseUnits(HDC dc, HFONT font) {
+    static const wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    HGDIOBJ previous = ::SelectObject(dc, font);
+    SIZE letters{};
+    TEXTMETRICW metrics{};
+    bool measured =
+        ::GetTextExtentPoint32W(dc, kLetters, 52, &letters) && ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, previous);
+    return measured ? FontBaseUnits(letters.cx, metrics.tmHeight) : BaseUnits{0, 0};
+}
+
+// Faces that every Windows has; the first of them at its largest size whose
+// unit is at most a pixel on this screen. The system's fonts do not change
+// while the library runs: found once for each resolution.
+bool FindCopyFont(int dotsPerInch, CopyFont& found) {
+    static const wchar_t* const kFaces[] = {L"Arial", L"Tahoma"};
+    static int s_dotsPerInch = 0;
+    static CopyFont s_found{};
+    if (s_dotsPerInch != dotsPerInch) {
+        s_found = {};
+        HDC dc = ::GetDC(nullptr);
+        for (const wchar_t* face : kFaces) {
+            for (WORD points = 8; points >= 1 && !s_found.pointSize; --points) {
+                CFont font;
+                font.Attach(MakeDialogFont(points, face, dotsPerInch));
+                BaseUnits base = font.GetSafeHandle() ? MeasureBaseUnits(dc, font) : BaseUnits{};
+                if (UnitIsAtMostOnePixel(base))
+                    s_found = {points, face, base};
+            }
+            if (s_found.pointSize)
+                break;
+        }
+        ::ReleaseDC(nullptr, dc);
+        s_dotsPerInch = dotsPerInch;
+    }
+    found = s_found;
+    return found.pointSize != 0;
+}
+
+int X(int units, const BaseUnits& base) {
+    return DialogUnitsToPixels(units, base.x, kUnitsPerBaseX);
+}
+int Y(int units, const BaseUnits& base) {
+    return DialogUnitsToPixels(units, base.y, kUnitsPerBaseY);
+}
+
+WindowPlace PlaceOf(const Box& box) {
+    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
+// The work area that the dialog manager keeps a window of this place on.
+bool DialogManagerLeaves(const WindowPlace& window) {
+    RECT r{window.x, window.y, window.x + window.width, window.y + window.height};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!::GetMonitorInfoW(::MonitorFromRect(&r, MONITOR_DEFAULTTOPRIMARY), &monitor))
+        return false;
+    const RECT& work = monitor.rcWork;
+    return DialogManagerLeavesPlace(window.x, window.y, window.width, window.height,
+                                    {work.left, work.top, work.right, work.bottom},
+                                    ::GetSystemMetrics(SM_CXDLGFRAME),
+                                    ::GetSystemMetrics(SM_CYDLGFRAME));
+}
+
+// A child's rectangle in the dialog's client coordinates, as the layout
+// counts it (mirrored dialogs count from the right).
+Box ChildRectangle(HWND dialog, HWND child) {
+    RECT r;
+    ::GetWindowRect(child, &r);
+    ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+} // namespace
+
+CPlannedLayout::~CPlannedLayout() {
+    AfxFree(m_copy);
+}
+
+bool CPlannedLayout::MeasureTemplate(const unsigned char* bytes, size_t size, HWND owner,
+                                     int dotsPerInch, const ImageButton* buttons,
+                                     size_t buttonCount) {
+    size_t offsets[kMostItems];
+    m_count = FindTemplateItems(bytes, size, offsets, kMostItems);
+    if (!m_count || !FindTemplateFontEntry(bytes, size, m_fontEntry))
+        return false;
+    DLGTEMPLATE header;
+    std::memcpy(&header, bytes, sizeof header);
+    // The dialog manager places these itself, or they are no windows of their own.
+    if ((header.style & (DS_CENTER | DS_CENTERMOUSE | DS_CONTROL | WS_CHILD)) ||
+        header.x == static_cast<short>(0x8000))
+        return false;
+    m_source = bytes;
+    m_sourceSize = size;
+    m_style = header.style;
+    m_exStyle = header.dwExtendedStyle;
+
+    WORD pointSize;
+    std::memcpy(&pointSize, bytes + m_fontEntry.offset, sizeof pointSize);
+    wchar_t face[LF_FACESIZE] = L"";
+    size_t faceBytes = m_fontEntry.end - m_fontEntry.offset - sizeof pointSize;
+    std::memcpy(face, bytes + m_fontEntry.offset + sizeof pointSize,
+                faceBytes < sizeof face ? faceBytes : sizeof face - sizeof(wchar_t));
+    m_templateFont.Attach(MakeDialogFont(pointSize, face, dotsPerInch));
+    if (!m_templateFont.GetSafeHandle())
+        return false;
+    HDC dc = ::GetDC(nullptr);
+    m_base = MeasureBaseUnits(dc, m_templateFont);
+    TextUnits units = MeasureTextUnits(dc, m_templateFont);
+    ::ReleaseDC(nullptr, dc);
+    if (m_base.x <= 0 || m_base.y <= 0)
+        return false;
+
+    for (size_t i = 0; i < m_count; ++i) {
+        // The drop-down list of a combo box is not part of its window.
+        if (IsComboBoxItem(bytes, size, offsets[i]))
+            return false;
+        DLGITEMTEMPLATE item;
+        std::memcpy(&item, bytes + offsets[i], sizeof item);
+        int left = X(item.x, m_base), top = Y(item.y, m_base);
+        Box box{left, top, left + X(item.cx, m_base), top + Y(item.cy, m_base)};
+        for (size_t b = 0; b < buttonCount; ++b)
+            if (buttons[b].id == item.id)
+                box = ResizedBox(box, buttons[b].image.cx, buttons[b].image.cy);
+        m_items[i] = {item.id, offsets[i], box, {}};
+    }
+
+    int clientWidth = X(header.cx, m_base), clientHeight = Y(header.cy, m_base);
+    RECT frame{0, 0, clientWidth, clientHeight};
+    DWORD exStyle = m_exStyle | ((m_style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
+    ::AdjustWindowRectEx(&frame, m_style, FALSE, exStyle);
+    m_frame = {-frame.left, -frame.top, frame.right - clientWidth, frame.bottom - clientHeight};
+    // The template's position counts in the owner's client area, which a
+    // mirrored owner counts from the right.
+    m_ownerOrigin = {0, 0};
+    m_ownerStep = {1, 1};
+    if (owner && !(m_style & DS_ABSALIGN)) {
+        POINT next{1, 1};
+        ::ClientToScreen(owner, &m_ownerOrigin);
+        ::ClientToScreen(owner, &next);
+        m_ownerStep = {next.x - m_ownerOrigin.x, next.y - m_ownerOrigin.y};
+    }
+    m_templatePosition = {X(header.x, m_base), Y(header.y, m_base)};
+    m_template = {WindowBox(m_frame, clientWidth, clientHeight), clientWidth, clientHeight, units};
+    return true;
+}
+
+Box CPlannedLayout::WindowBox(const WindowFrame& frame, int clientWidth, int clientHeight) const {
+    // As the dialog manager makes it: the window's corner is where the
+    // template's position says, the frame around the client area.
+    int left = m_ownerOrigin.x + m_ownerStep.x * (m_templatePosition.x - frame.left);
+    int top = m_ownerOrigin.y + m_ownerStep.y * (m_templatePosition.y - frame.top);
+    return {left, top, left + frame.left + clientWidth + frame.right,
+            top + frame.top + clientHeight + frame.bottom};
+}
+
+WindowPlace CPlannedLayout::RescaledWindow(const WindowFrame& frame) const {
+    Box window = WindowBox(frame, m_template.clientWidth, m_template.clientHeight);
+    return ScaleDialogWindow(window, m_template.clientWidth, m_template.clientHeight,
+                             m_template.units, m_entry);
+}
+
+WindowPlace CPlannedLayout::PlacedWindow(const WindowFrame& frame) const {
+    WindowPlace rect = RescaledWindow(frame);
+    return m_placement == DialogPlacement::kEntry ? EntryDialogPlace(rect, m_call, m_onScreen)
+                                                  : MessageDialogPlace(rect, m_call, m_onScreen);
+}
+
+PlanResult CPlannedLayout::Plan(const TextUnits& entry, DialogPlacement placement,
+                                const EntryCall& call, bool onScreen) {
+    m_entry = entry;
+    m_placement = placement;
+    m_call = call;
+    m_onScreen = onScreen;
+    for (size_t i = 0; i < m_count; ++i)
+        m_items[i].planned = ScaleChildRect(m_items[i].templateBox, m_template.units, entry);
+    // The message dialog is rescaled about the place where the dialog manager
+    // makes it, which it must not have pulled back.
+    if (placement == DialogPlacement::kMessage && !DialogManagerLeaves(PlaceOf(m_template.window)))
+        return PlanResult::kAfterCreation;
+    WindowPlace window = PlacedWindow(m_frame);
+    CopyFont font;
+    if (!DialogManagerLeaves(window) || !FindCopyFont(call.screen.dotsPerInch, font))
+        return PlanResult::kAfterCreation;
+    return WriteCopy(window, font);
+}
+
+PlanResult CPlannedLayout::WriteCopy(const WindowPlace& window, const CopyFont& font) {
+    const BaseUnits& base = font.base;
+    short x, y, cx, cy;
+    // The corner in the owner's client area, the size that of the client area.
+    if (!DialogUnitsForPixels(m_ownerStep.x * (window.x - m_ownerOrigin.x) + m_frame.left, base.x,
+                              kUnitsPerBaseX, x) ||
+        !DialogUnitsForPixels(m_ownerStep.y * (window.y - m_ownerOrigin.y) + m_frame.top, base.y,
+                              kUnitsPerBaseY, y) ||
+        !DialogUnitsForPixels(window.width - m_frame.left - m_frame.right, base.x, kUnitsPerBaseX,
+                              cx) ||
+        !DialogUnitsForPixels(window.height - m_frame.top - m_frame.bottom, base.y, kUnitsPerBaseY,
+                              cy))
+        return PlanResult::kAfterCreation;
+    short items[kMostItems][4];
+    for (size_t i = 0; i < m_count; ++i) {
+        const WindowPlace& p = m_items[i].planned;
+        if (!DialogUnitsForPixels(p.x, base.x, kUnitsPerBaseX, items[i][0]) ||
+            !DialogUnitsForPixels(p.y, base.y, kUnitsPerBaseY, items[i][1]) ||
+            !DialogUnitsForPixels(p.width, base.x, kUnitsPerBaseX, items[i][2]) ||
+            !DialogUnitsForPixels(p.height, base.y, kUnitsPerBaseY, items[i][3]))
+            return PlanResult::kAfterCreation;
+    }
+
+    // The header up to the font entry, the copy's font, then the items, which
+    // keep their alignment when they move by a multiple of four bytes.
+    size_t faceBytes = (std::wcslen(font.face) + 1) * sizeof(wchar_t);
+    size_t itemsAt = (m_fontEntry.offset + sizeof font.pointSize + faceBytes + 3) & ~size_t{3};
+    size_t size = itemsAt + (m_sourceSize - m_fontEntry.items);
+    AfxFree(m_copy);
+    m_copy = AfxAllocate(size);
+    if (!m_copy)
+        return PlanResult::kNoMemory;
+    auto* bytes = static_cast<unsigned char*>(m_copy);
+    std::memset(bytes, 0, size);
+    std::memcpy(bytes, m_source, m_fontEntry.offset);
+    std::memcpy(bytes + m_fontEntry.offset, &font.pointSize, sizeof font.pointSize);
+    std::memcpy(bytes + m_fontEntry.offset + sizeof font.pointSize, font.face, faceBytes);
+    std::memcpy(bytes + itemsAt, m_source + m_fontEntry.items, m_sourceSize - m_fontEntry.items);
+
+    DLGTEMPLATE header;
+    std::memcpy(&header, bytes, sizeof header);
+    if (m_placement == DialogPlacement::kEntry)
+        header.dwExtendedStyle |= WS_EX_TOPMOST;
+    header.x = x;
+    header.y = y;
+    header.cx = cx;
+    header.cy = cy;
+    std::memcpy(bytes, &header, sizeof header);
+    for (size_t i = 0; i < m_count; ++i) {
+        size_t at = itemsAt + (m_items[i].offset - m_fontEntry.items);
+        DLGITEMTEMPLATE item;
+        std::memcpy(&item, bytes + at, sizeof item);
+        item.x = items[i][0];
+        item.y = items[i][1];
+        item.cx = items[i][2];
+        item.cy = items[i][3];
+        std::memcpy(bytes + at, &item, sizeof item);
+    }
+    return PlanResult::kPlanned;
+}
+
+const CPlannedLayout::Item* CPlannedLayout::ItemOf(HWND child, size_t index, bool* used) const {
+    int id = ::GetDlgCtrlID(child);
+    // The dialog manager makes the children in template order.
+    if (index < m_count && !used[index] && m_items[index].id == id) {
+        used[index] = true;
+        return &m_items[index];
+    }
+    for (size_t i = 0; i < m_count; ++i)
+        if (!used[i] && m_items[i].id == id) {
+            used[i] = true;
+            return &m_items[i];
+        }
+    return nullptr;
+}
+
+void CPlannedLayout::MoveIfElsewhere(HWND dialog, HWND child, const WindowPlace& place) {
+    Box r = ChildRectangle(dialog, child);
+    if (r.left == place.x && r.top == place.y && r.right - r.left == place.width &&
+        r.bottom - r.top == place.height)
+        return;
+    // The dialog is still hidden: nothing to redraw, nothing to copy.
+    ::SetWindowPos(child, nullptr, place.x, place.y, place.width, place.height,
+                   SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    ++m_checkMoves;
+}
+
+WindowPlace CPlannedLayout::Apply(HWND dialog, HFONT font) {
+    m_checkMoves = 0;
+    bool used[kMostItems] = {};
+    size_t index = 0;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT), ++index) {
+        if (font)
+            ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (const Item* item = ItemOf(child, index, used))
+            MoveIfElsewhere(dialog, child, font ? item->planned : PlaceOf(item->templateBox));
+        if (!font)
+            ::SendMessageW(child, WM_SETFONT,
+                           reinterpret_cast<WPARAM>(m_templateFont.GetSafeHandle()), FALSE);
+    }
+    // Without the entry font the dialog keeps the template's size, where the
+    // dialog manager would have made it.
+    if (!font)
+        return PlaceOf(m_template.window);
+    // The frame as this system draws it, which the plan took from the styles.
+    RECT window, client;
+    ::GetWindowRect(dialog, &window);
+    ::GetClientRect(dialog, &client);
+    ::MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    WindowFrame frame{client.left - window.left, client.top - window.top,
+                      window.right - client.right, window.bottom - client.bottom};
+    return RescaledWindow(frame);
+}
