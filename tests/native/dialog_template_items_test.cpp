@@ -145,4 +145,59 @@ TEST(DialogTemplateItems, ExtendedFormAndTooManyItemsAreRefused) {
     EXPECT_EQ(FindTemplateItems(extended.bytes.data(), extended.bytes.size(), offsets, 8), 0u);
 }
 
+TEST(DialogTemplateItems, FontEntryLiesBetweenCaptionAndFirstItem) {
+    std::vector<size_t> expected;
+    TemplateBytes t = LibraryLikeTemplate(expected);
+    TemplateFontEntry entry{};
+    ASSERT_TRUE(FindTemplateFontEntry(t.bytes.data(), t.bytes.size(), entry));
+    // Header, two empty words, "Tolvar" and its terminator.
+    EXPECT_EQ(entry.offset, 18u + 4u + 14u);
+    EXPECT_EQ(entry.end, entry.offset + 2u + 28u);
+    EXPECT_EQ(entry.items, expected[0]);
+    for (size_t size = 0; size < entry.end; ++size) {
+        std::vector<unsigned char> shortened(t.bytes.begin(), t.bytes.begin() + size);
+        EXPECT_FALSE(FindTemplateFontEntry(shortened.data(), shortened.size(), entry)) << size;
+    }
+    TemplateBytes noFont(0x80C80000, 0);
+    noFont.Word(0);
+    noFont.Word(0);
+    noFont.Word(0);
+    EXPECT_FALSE(FindTemplateFontEntry(noFont.bytes.data(), noFont.bytes.size(), entry));
+}
+
+TEST(DialogTemplateItems, ComboBoxByClassNumberOrNameInAnyCase) {
+    const struct {
+        const char* name;
+        bool ordinal;
+        uint16_t number;
+        std::u16string className;
+        bool combo;
+    } cases[] = {
+        {"class number", true, 0x85, u"", true},
+        {"edit number", true, 0x81, u"", false},
+        {"name", false, 0, u"ComboBox", true},
+        {"upper case name", false, 0, u"COMBOBOX", true},
+        {"longer name", false, 0, u"ComboBoxEx32", false},
+        {"shorter name", false, 0, u"Combo", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemplateBytes t(0x80C80000, 1);
+        t.Word(0);
+        t.Word(0);
+        t.Word(0);
+        size_t item = t.Item(3);
+        if (c.ordinal)
+            t.Ordinal(c.number);
+        else
+            t.Text(c.className);
+        t.Word(0);
+        t.Word(0);
+        EXPECT_EQ(IsComboBoxItem(t.bytes.data(), t.bytes.size(), item), c.combo);
+        // Cut inside the class: never read past the end, never a combo box.
+        std::vector<unsigned char> cut(t.bytes.begin(), t.bytes.begin() + item + 20);
+        EXPECT_FALSE(IsComboBoxItem(cut.data(), cut.size(), item));
+    }
+}
+
 } // namespace

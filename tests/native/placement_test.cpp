@@ -69,3 +69,19 @@ TEST(KeptWindowLength, WithinSixteenBitsAndNeverNegative) {
 }
 
 } // namespace
+
+TEST(DialogManagerLeavesPlace, OnlyWithinTheWorkAreaLessTheDialogFrame) {
+    const ScreenArea work{0, 0, 1024, 768};
+    const struct {
+        int left, top, width, height;
+        bool left_alone;
+    } cases[] = {
+        {100, 100, 400, 300, true},       {0, 0, 1021, 765, true},   {0, 0, 1022, 765, false},
+        {0, 0, 1021, 766, false},         {-1, 10, 400, 300, false}, {10, -1, 400, 300, false},
+        {2147483000, 0, 1000, 10, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DialogManagerLeavesPlace(c.left, c.top, c.width, c.height, work, 3, 3),
+                  c.left_alone)
+            << c.left << "," << c.top << " " << c.width << "x" << c.height;
+}
