@@ -1,7 +1,6 @@
 #include "planned_layout.h"
 
 #include <cstring>
-#include <cwchar>
 
 #include "core/dialog_template_items.h"
 #include "core/placement.h"
@@ -14,15 +13,16 @@ static_assert(sizeof(DLGITEMTEMPLATE) == kTemplateItemFixedBytes, "an item's fix
 // The font the copy is laid out in: one whose unit is at most a pixel.
 struct CopyFont {
     WORD pointSize;
-    const wchar_t* face;
+    const char* face;
     BaseUnits base;
 };
 
 namespace {
 
 // As the dialog manager makes the font of a template's font entry.
-HFONT MakeDialogFont(WORD pointSize, const wchar_t* face, int dotsPerInch) {
-    return ::CreateFontW(-::MulDiv(pointSize, dotsPerInch, 72), 0, 0, 0, FW_DONTCARE, FALSE, FALSE,
+// Faces are ASCII: fonts are asked for in the system's 8-bit code page.
+HFONT MakeDialogFont(WORD pointSize, const char* face, int dotsPerInch) {
+    return ::CreateFontA(-::MulDiv(pointSize, dotsPerInch, 72), 0, 0, 0, FW_DONTCARE, FALSE, FALSE,
                          FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                          PROOF_QUALITY, FF_DONTCARE, face);
 }
@@ -43,13 +43,13 @@ BaseUnits MeasureBaseUnits(HDC dc, HFONT font) {
 // unit is at most a pixel on this screen. The system's fonts do not change
 // while the library runs: found once for each resolution.
 bool FindCopyFont(int dotsPerInch, CopyFont& found) {
-    static const wchar_t* const kFaces[] = {L"Arial", L"Tahoma"};
+    static const char* const kFaces[] = {"Arial", "Tahoma"};
     static int s_dotsPerInch = 0;
     static CopyFont s_found{};
     if (s_dotsPerInch != dotsPerInch) {
         s_found = {};
         HDC dc = ::GetDC(nullptr);
-        for (const wchar_t* face : kFaces) {
+        for (const char* face : kFaces) {
             for (WORD points = 8; points >= 1 && !s_found.pointSize; --points) {
                 CFont font;
                 font.Attach(MakeDialogFont(points, face, dotsPerInch));
@@ -127,10 +127,18 @@ bool CPlannedLayout::MeasureTemplate(const unsigned char* bytes, size_t size, HW
 
     WORD pointSize;
     std::memcpy(&pointSize, bytes + m_fontEntry.offset, sizeof pointSize);
-    wchar_t face[LF_FACESIZE] = L"";
-    size_t faceBytes = m_fontEntry.end - m_fontEntry.offset - sizeof pointSize;
-    std::memcpy(face, bytes + m_fontEntry.offset + sizeof pointSize,
-                faceBytes < sizeof face ? faceBytes : sizeof face - sizeof(wchar_t));
+    // The face's UTF-16 units, the terminator among them.
+    char face[LF_FACESIZE] = "";
+    size_t faceUnits = (m_fontEntry.end - m_fontEntry.offset - sizeof pointSize) / 2;
+    if (faceUnits > LF_FACESIZE)
+        return false;
+    for (size_t i = 0; i < faceUnits; ++i) {
+        WORD unit;
+        std::memcpy(&unit, bytes + m_fontEntry.offset + sizeof pointSize + 2 * i, sizeof unit);
+        if (unit > 0x7F)
+            return false;
+        face[i] = static_cast<char>(unit);
+    }
     m_templateFont.Attach(MakeDialogFont(pointSize, face, dotsPerInch));
     if (!m_templateFont.GetSafeHandle())
         return false;
@@ -240,7 +248,7 @@ PlanResult CPlannedLayout::WriteCopy(const WindowPlace& window, const CopyFont& 
 
     // The header up to the font entry, the copy's font, then the items, which
     // keep their alignment when they move by a multiple of four bytes.
-    size_t faceBytes = (std::wcslen(font.face) + 1) * sizeof(wchar_t);
+    size_t faceBytes = (std::strlen(font.face) + 1) * sizeof(WORD);
     size_t itemsAt = (m_fontEntry.offset + sizeof font.pointSize + faceBytes + 3) & ~size_t{3};
     size_t size = itemsAt + (m_sourceSize - m_fontEntry.items);
     AfxFree(m_copy);
@@ -251,7 +259,10 @@ PlanResult CPlannedLayout::WriteCopy(const WindowPlace& window, const CopyFont& 
     std::memset(bytes, 0, size);
     std::memcpy(bytes, m_source, m_fontEntry.offset);
     std::memcpy(bytes + m_fontEntry.offset, &font.pointSize, sizeof font.pointSize);
-    std::memcpy(bytes + m_fontEntry.offset + sizeof font.pointSize, font.face, faceBytes);
+    for (size_t i = 0; i < faceBytes / sizeof(WORD); ++i) {
+        WORD unit = static_cast<unsigned char>(font.face[i]);
+        std::memcpy(bytes + m_fontEntry.offset + sizeof font.pointSize + 2 * i, &unit, sizeof unit);
+    }
     std::memcpy(bytes + itemsAt, m_source + m_fontEntry.items, m_sourceSize - m_fontEntry.items);
 
     DLGTEMPLATE header;
