@@ -372,6 +372,17 @@ class Walk {
                     15000, "the preview's report stayed empty");
                 WaitUntilDrawn(main);
                 Shot("preview", {main});
+                // The keypad on the panel's screen, cut at its edges.
+                ClickButton(main, IDC_SHOW_KEYPAD);
+                HWND keypad = preview.WaitForDialog(nullptr, IDC_KEY_ENTRY, 15000, {main});
+                HWND panel = ::FindWindowW(L"TolvarPanel", nullptr);
+                if (!panel)
+                    throw std::runtime_error("the preview showed no panel");
+                WaitUntilDrawn(keypad);
+                Shot("preview-panel", {panel});
+                ClickButton(keypad, IDCANCEL);
+                WaitUntil([&] { return !::IsWindow(keypad); }, 10000,
+                          "the keypad on the panel stayed open");
                 ClickButton(main, IDCANCEL);
             },
             exitCode);

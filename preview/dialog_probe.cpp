@@ -23,6 +23,9 @@ const DialogControls kDialogs[] = {
     {DialogKind::kMessage, IDC_MESSAGE_TEXT},
 };
 
+// The static text of a message box.
+constexpr int kMessageBoxText = 0xFFFF;
+
 const DialogControls* ControlsOf(HWND dialog) {
     for (const DialogControls& controls : kDialogs)
         if (::GetDlgItem(dialog, controls.entryField))
@@ -104,8 +107,8 @@ FontLook FontOf(HWND control) {
 
 } // namespace
 
-DialogProbe::DialogProbe(DialogKind kind, bool close, const wchar_t* outOfRange)
-    : m_kind(kind), m_close(close), m_outOfRange(outOfRange),
+DialogProbe::DialogProbe(DialogKind kind, bool close, const wchar_t* outOfRange, PanelWindow* panel)
+    : m_kind(kind), m_close(close), m_outOfRange(outOfRange), m_panel(panel),
       m_hook(
           ::SetWindowsHookExW(WH_CALLWNDPROCRET, &WatchDialogs, nullptr, ::GetCurrentThreadId())) {
     g_probe = this;
@@ -132,8 +135,15 @@ LRESULT CALLBACK DialogProbe::WatchDialogs(int code, WPARAM wParam, LPARAM lPara
 
 void DialogProbe::OnDialogReady(HWND dialog) {
     const DialogControls* controls = ControlsOf(dialog);
-    if (!controls)
+    if (!controls) {
+        // A warning of the library: a message box, known by its text's number.
+        if (m_panel && ::GetDlgItem(dialog, kMessageBoxText))
+            m_panel->Centre(dialog);
         return;
+    }
+    // Placed by the library already; what lies beyond the panel goes.
+    if (m_panel)
+        m_panel->Clip(dialog);
     if (m_kind == DialogKind::kMessage && controls->kind == DialogKind::kNumeric) {
         m_entryDialog = dialog;
         ::SetDlgItemTextW(dialog, IDC_NUM_ENTRY, m_outOfRange);

@@ -6,13 +6,15 @@
 #include <windows.h>
 
 #include "core/dialog_line.h"
+#include "panel_window.h"
 
 class DialogProbe {
   public:
     // The message dialog comes from a numeric entry, into which outOfRange is
     // typed before OK is pressed. With close, the dialog (and for the
     // message the entry below it) is closed as soon as it is measured.
-    DialogProbe(DialogKind kind, bool close, const wchar_t* outOfRange);
+    // With a panel, every dialog and warning of the library shows in it.
+    DialogProbe(DialogKind kind, bool close, const wchar_t* outOfRange, PanelWindow* panel);
     ~DialogProbe();
     DialogProbe(const DialogProbe&) = delete;
     DialogProbe& operator=(const DialogProbe&) = delete;
@@ -29,6 +31,7 @@ class DialogProbe {
     DialogKind m_kind;
     bool m_close;
     const wchar_t* m_outOfRange;
+    PanelWindow* m_panel;
     HHOOK m_hook;
     HWND m_entryDialog = nullptr; // below the message dialog
     HWND m_messageDialog = nullptr;

@@ -244,8 +244,13 @@ void CPreviewDlg::Show(const DialogKind* kinds, size_t count, bool close) {
     ReadTexts();
     m_bRunning = true;
     ::EnableWindow(m_hWnd, FALSE);
-    RunPreview(m_library, {folder, screen, &m_texts, thisStation, m_arguments.dotsPerInch}, kinds,
-               count, close, m_report);
+    {
+        PanelWindow panel(screen, m_hWnd);
+        RunPreview(m_library,
+                   {folder, screen, &m_texts, thisStation, m_arguments.dotsPerInch,
+                    panel.IsOpen() ? &panel : nullptr},
+                   kinds, count, close, m_report);
+    }
     ::EnableWindow(m_hWnd, TRUE);
     // The library's dialogs have no owner: as they close, the system may
     // activate another program's window.

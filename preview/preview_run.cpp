@@ -111,7 +111,8 @@ void FormatSettingsLines(const PreviewSettings& settings, PreviewReport& report)
                           CodePageNumber(choice),
                           settings.fitToScreenText,
                           settings.rightToLeftText,
-                          settings.mirrorLayoutText};
+                          settings.mirrorLayoutText,
+                          settings.fitTextsText};
     FormatDirectionLine(keys, report.direction);
     if (settings.state == SettingsState::kRead)
         ForEachIgnoredKey(keys, &AddIgnoredKeyLine, &report);
@@ -175,7 +176,7 @@ void RunPreview(const PreviewLibrary& library, const PreviewChoice& choice, cons
         g_warningDialog = kind;
         DialogLook look;
         {
-            DialogProbe probe(kind, close, kOutOfRange);
+            DialogProbe probe(kind, close, kOutOfRange, choice.panel);
             int result = CallExport(library, kind);
             look = probe.Look();
             look.result = result;

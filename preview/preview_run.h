@@ -8,14 +8,16 @@
 #include "core/preview_report.h"
 #include "core/sample_texts.h"
 #include "core/screen_size.h"
+#include "panel_window.h"
 #include "preview_library.h"
 
 struct PreviewChoice {
     const char* appDirectory; // as win.ini would name it
     ScreenSize screen;
     const PreviewTexts* texts;
-    bool thisStation;    // the screen is this station's own
-    int dotsPerInch = 0; // of the panel, for the keys' millimetres; 0: this station's
+    bool thisStation;             // the screen is this station's own
+    int dotsPerInch = 0;          // of the panel, for the keys' millimetres; 0: this station's
+    PanelWindow* panel = nullptr; // where the dialogs show; null: on the station's screen
 };
 
 // The samples in the script of the code page in which the library reads the

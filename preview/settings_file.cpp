@@ -43,6 +43,8 @@ PreviewSettings ReadPreviewSettings(const char* directory) {
     settings.codePage = CodePageSetting(settings.codePageText);
     ::GetPrivateProfileStringA(ini::kSection, ini::kFitToScreenKey, "", settings.fitToScreenText,
                                sizeof settings.fitToScreenText, path);
+    ::GetPrivateProfileStringA(ini::kSection, ini::kFitTextsKey, "", settings.fitTextsText,
+                               sizeof settings.fitTextsText, path);
     ::GetPrivateProfileStringA(ini::kSection, ini::kRightToLeftKey, "", settings.rightToLeftText,
                                sizeof settings.rightToLeftText, path);
     ::GetPrivateProfileStringA(ini::kSection, ini::kMirrorLayoutKey, "", settings.mirrorLayoutText,

@@ -28,6 +28,7 @@ struct PreviewSettings {
     unsigned codePage;     // the number it names; 0 for none
     // The other optional keys as the library reads them; empty when missing.
     char fitToScreenText[64];
+    char fitTextsText[64];
     char rightToLeftText[16];
     char mirrorLayoutText[16];
 };

@@ -81,7 +81,7 @@ if [ -n "$update_docs" ]; then
         string-entry.png | numeric-entry.png | message.png | keypad-entry.png) ;;
         keypad-as-stored.png | keypad-fit-to-screen.png) ;;
         *-keypad.png) [[ "$name" == one-panel-* ]] || continue ;;
-        host-keypad-entry.png | warning-*.png | varnel*.png | font-picker.png | preview.png)
+        host-keypad-entry.png | warning-*.png | varnel*.png | font-picker.png | preview.png | preview-panel.png)
             [[ "$name" == latin-* ]] || continue ;;
         *) continue ;;
         esac

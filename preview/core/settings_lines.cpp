@@ -18,7 +18,7 @@ bool IsOneOrZero(const char* text) {
     return std::strcmp(text, "1") == 0 || std::strcmp(text, "0") == 0;
 }
 
-// Digits with an optional sign: FitToScreen reads every such text.
+// Digits with an optional sign: FitToScreen and FitTexts read every such text.
 bool IsSignedNumber(const char* text) {
     if (*text == '+' || *text == '-')
         ++text;
@@ -55,6 +55,9 @@ void ForEachIgnoredKey(const OptionalKeyTexts& keys, void (*take)(const char* li
     if (Given(keys.fitToScreen) && !IsSignedNumber(keys.fitToScreen))
         Take(take, context, "FitToScreen", keys.fitToScreen, "not a number",
              "the dialogs keep the size of their font and their place");
+    if (Given(keys.fitTexts) && !IsSignedNumber(keys.fitTexts))
+        Take(take, context, "FitTexts", keys.fitTexts, "not a number",
+             "the dialogs are not widened to their texts");
     if (Given(keys.rightToLeft) && !IsOneOrZero(keys.rightToLeft)) {
         std::snprintf(instead, sizeof instead, "the direction follows code page %u",
                       keys.codePageUsed);

@@ -14,6 +14,7 @@ struct OptionalKeyTexts {
     const char* fitToScreen;
     const char* rightToLeft;
     const char* mirrorLayout;
+    const char* fitTexts;
 };
 
 // "warning KEY "VALUE" ignored: why; what the library does instead", one

@@ -189,18 +189,26 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, SettingsLines,
     testing::Values(
         KeysCase{"None", 0, {}, "direction left to right: code page %u reads from the left", {}},
-        KeysCase{
-            "GoodValues",
-            0,
-            {{"FitToScreen", "-2"}, {"RightToLeft", "0"}, {"MirrorLayout", "0"}, {"CodePage", "0"}},
-            "direction left to right: RightToLeft=0",
-            {}},
+        KeysCase{"GoodValues",
+                 0,
+                 {{"FitToScreen", "-2"},
+                  {"RightToLeft", "0"},
+                  {"MirrorLayout", "0"},
+                  {"CodePage", "0"},
+                  {"FitTexts", "+1"}},
+                 "direction left to right: RightToLeft=0",
+                 {}},
         KeysCase{"WordsForNumbers",
                  0,
-                 {{"FitToScreen", "yes"}, {"RightToLeft", "true"}, {"MirrorLayout", "on"}},
+                 {{"FitToScreen", "yes"},
+                  {"FitTexts", "auto"},
+                  {"RightToLeft", "true"},
+                  {"MirrorLayout", "on"}},
                  "direction left to right: code page %u reads from the left",
                  {"warning FitToScreen \"yes\" ignored: not a number; the dialogs keep the size "
                   "of their font and their place",
+                  "warning FitTexts \"auto\" ignored: not a number; the dialogs are not widened "
+                  "to their texts",
                   "warning RightToLeft \"true\" ignored: neither 1 nor 0; the direction follows "
                   "code page %u",
                   "warning MirrorLayout \"on\" ignored: neither 1 nor 0; the layout is not "
