@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -319,6 +320,178 @@ TEST_F(EntryFont, WithoutATemporaryFolderTheFileIsReadWhereItIs) {
     }
     ::SetEnvironmentVariableA("TMP", *tmp ? tmp : nullptr);
     ::SetEnvironmentVariableA("TEMP", *temp ? temp : nullptr);
+}
+
+// Whatever the folder holds but "." and "..".
+std::vector<std::string> FolderContent(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return {"(cannot be listed)"};
+    do {
+        if (std::strcmp(found.cFileName, ".") != 0 && std::strcmp(found.cFileName, "..") != 0)
+            names.push_back(found.cFileName);
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
+// The process's temporary folder made another for the life of the object.
+class TemporaryFolderSetTo {
+  public:
+    explicit TemporaryFolderSetTo(const std::string& folder) {
+        for (Variable& v : m_variables) {
+            v.had = ::GetEnvironmentVariableA(v.name, v.value, sizeof v.value) > 0;
+            ::SetEnvironmentVariableA(v.name, folder.c_str());
+        }
+    }
+    ~TemporaryFolderSetTo() {
+        for (const Variable& v : m_variables)
+            ::SetEnvironmentVariableA(v.name, v.had ? v.value : nullptr);
+    }
+
+  private:
+    struct Variable {
+        const char* name;
+        bool had;
+        char value[MAX_PATH];
+    } m_variables[2] = {{"TMP", false, ""}, {"TEMP", false, ""}};
+};
+
+TEST_F(EntryFont, AfterAChangeNothingIsWrittenToTheTemporaryFolder) {
+    const std::string temporary = NewTempFolder("tolvar-empty-");
+    TemporaryFolderSetTo setTo(temporary);
+    char folder[MAX_PATH] = "";
+    ::GetTempPathA(sizeof folder, folder);
+    ASSERT_EQ(std::string(folder), temporary + "\\");
+
+    // Read from the bytes held, from a file with a mark read where it is, and
+    // from a file too large to hold.
+    const std::string face = "FaceName=DejaVu Sans\r\n";
+    const struct {
+        const char* what;
+        std::string before, after;
+    } cases[] = {
+        {"small", "[Tolvar]\r\nHeight=-16\r\n" + face, "[Tolvar]\r\nHeight=-22\r\n" + face},
+        {"UTF-8 mark", "\xEF\xBB\xBF[Tolvar]\r\n" + face + "Height=-16\r\n",
+         "\xEF\xBB\xBF[Tolvar]\r\n" + face + "Height=-22\r\n"},
+        {"large", "[Tolvar]\r\n;" + std::string(5000, 'x') + "\r\nHeight=-16\r\n" + face,
+         "[Tolvar]\r\n;" + std::string(5000, 'x') + "\r\nHeight=-22\r\n" + face},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::pair<const std::string*, int> readings[] = {{&c.before, -17}, {&c.after, -23}};
+        for (const auto& [bytes, pixels] : readings) {
+            WriteBytes(app.SettingsFile(), *bytes);
+            std::vector<std::string> whileOpen;
+            Opened opened =
+                OpenStringEntry([&](const Opened&) { whileOpen = FolderContent(temporary); });
+            EXPECT_TRUE(opened.warnings.empty());
+            EXPECT_EQ(opened.entryFont.lfHeight, pixels);
+            EXPECT_STREQ(opened.entryFont.lfFaceName, "DejaVu Sans");
+            EXPECT_EQ(whileOpen, std::vector<std::string>());
+            EXPECT_EQ(FolderContent(temporary), std::vector<std::string>());
+        }
+    }
+    // The warning of a file without a face name waits for the operator.
+    WriteBytes(app.SettingsFile(), "[Tolvar]\r\nHeight=-16\r\n");
+    std::vector<std::string> whileWarning;
+    RunWhileDriving([] { return Tolvar().AlphaEntryNoKey("Message", "Prompt"); },
+                    [&](DialogDriver& d) {
+                        // A message box: its text is static 0xFFFF.
+                        d.WaitForDialog("Tolvar", 0xFFFF);
+                        whileWarning = FolderContent(temporary);
+                        std::vector<Warning> warnings;
+                        HWND dialog = WaitPastWarnings(d, nullptr, IDC_STRING_ENTRY, warnings);
+                        DialogDriver::Click(dialog, IDCANCEL);
+                    });
+    EXPECT_EQ(whileWarning, std::vector<std::string>());
+    EXPECT_EQ(FolderContent(temporary), std::vector<std::string>());
+    ::RemoveDirectoryA(temporary.c_str());
+}
+
+// The fields of the font as the profile functions read them from the file.
+struct ProfileFont {
+    LONG weight;
+    BYTE italic;
+    BYTE charSet;
+    std::string face;
+};
+
+ProfileFont ReadWithTheProfileFunctions(const std::string& file) {
+    auto integer = [&](const char* key) {
+        return ::GetPrivateProfileIntA("Tolvar", key, 0, file.c_str());
+    };
+    char face[LF_FACESIZE] = "";
+    ::GetPrivateProfileStringA("Tolvar", "FaceName", "", face, sizeof face, file.c_str());
+    return {static_cast<LONG>(integer("Weight")), static_cast<BYTE>(integer("Italic") & 0xFF),
+            static_cast<BYTE>(integer("CharSet") & 0xFF), face};
+}
+
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii)
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
+
+// Keys, a comment that pads the file to size bytes, the face name last without
+// a line end.
+std::string FileOfSize(size_t size) {
+    const std::string head = "[Tolvar]\r\nWeight=700\r\nItalic=1\r\n;";
+    const std::string tail = "\r\nFaceName=DejaVu Sans";
+    return head + std::string(size - head.size() - tail.size(), 'x') + tail;
+}
+
+TEST_F(EntryFont, BadBytesGiveWhatTheProfileFunctionsRead) {
+    const std::string keys = "[Tolvar]\r\nWeight=700\r\nItalic=1\r\nFaceName=DejaVu Sans\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool readable; // what the profile functions make of it
+    } cases[] = {
+        {"0 bytes", "", false},
+        {"4,096 bytes", FileOfSize(4096), true},
+        {"4,097 bytes", FileOfSize(4097), true},
+        {"no final line end", "[Tolvar]\r\nWeight=700\r\nFaceName=DejaVu Sans", true},
+        {"NUL bytes",
+         std::string("[Tolvar]\r\nWeight=4\0"
+                     "00\r\nItalic\0=1\r\nFaceName=DejaVu\0 Sans\r\n",
+                     57),
+         true},
+        {"a NUL in the section line", std::string("[Tol\0var]\r\nFaceName=DejaVu Sans\r\n", 33),
+         false},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + keys, true},
+        {"UTF-16 mark", Utf16(keys, false), true},
+        {"UTF-16 big-endian mark", Utf16(keys, true), true},
+        {"UTF-16 of an odd size", Utf16(keys, false) + "x", true},
+        {"lines of 100,000 characters",
+         "[Tolvar]\r\n;" + std::string(100000, 'x') +
+             "\r\nWeight=700\r\nFaceName=" + std::string(100000, 'D') + "\r\n",
+         true},
+        {"carriage returns only", "[Tolvar]\rWeight=700\rItalic=1\rFaceName=DejaVu Sans\r", true},
+        {"a face name in quotes", "[Tolvar]\r\nFaceName=\"DejaVu Sans\"\r\nCharSet=0x00CC\r\n",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(app.SettingsFile(), c.bytes);
+        const ProfileFont expected = ReadWithTheProfileFunctions(app.SettingsFile());
+        ASSERT_EQ(!expected.face.empty(), c.readable);
+        Opened opened = OpenStringEntry();
+        if (!c.readable) {
+            EXPECT_EQ(Texts(opened.warnings),
+                      std::vector<std::string>(2, "TOLVAR.INI-File not found!"));
+            ExpectSystemFontScaled(opened.entryFont);
+            continue;
+        }
+        EXPECT_TRUE(opened.warnings.empty());
+        EXPECT_EQ(opened.entryFont.lfWeight, expected.weight);
+        EXPECT_EQ(opened.entryFont.lfItalic, expected.italic);
+        EXPECT_EQ(opened.entryFont.lfCharSet, expected.charSet);
+        EXPECT_EQ(opened.entryFont.lfFaceName, expected.face);
+    }
 }
 
 TEST_F(EntryFont, SettingsGoneAfterAGoodReadingWarnTwiceAgain) {
