@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -322,46 +321,10 @@ TEST_F(EntryFont, WithoutATemporaryFolderTheFileIsReadWhereItIs) {
     ::SetEnvironmentVariableA("TEMP", *temp ? temp : nullptr);
 }
 
-// Whatever the folder holds but "." and "..".
-std::vector<std::string> FolderContent(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return {"(cannot be listed)"};
-    do {
-        if (std::strcmp(found.cFileName, ".") != 0 && std::strcmp(found.cFileName, "..") != 0)
-            names.push_back(found.cFileName);
-    } while (::FindNextFileA(search, &found));
-    ::FindClose(search);
-    return names;
-}
-
-// The process's temporary folder made another for the life of the object.
-class TemporaryFolderSetTo {
-  public:
-    explicit TemporaryFolderSetTo(const std::string& folder) {
-        for (Variable& v : m_variables) {
-            v.had = ::GetEnvironmentVariableA(v.name, v.value, sizeof v.value) > 0;
-            ::SetEnvironmentVariableA(v.name, folder.c_str());
-        }
-    }
-    ~TemporaryFolderSetTo() {
-        for (const Variable& v : m_variables)
-            ::SetEnvironmentVariableA(v.name, v.had ? v.value : nullptr);
-    }
-
-  private:
-    struct Variable {
-        const char* name;
-        bool had;
-        char value[MAX_PATH];
-    } m_variables[2] = {{"TMP", false, ""}, {"TEMP", false, ""}};
-};
-
 TEST_F(EntryFont, AfterAChangeNothingIsWrittenToTheTemporaryFolder) {
     const std::string temporary = NewTempFolder("tolvar-empty-");
     TemporaryFolderSetTo setTo(temporary);
+    FolderWatch watch(temporary);
     char folder[MAX_PATH] = "";
     ::GetTempPathA(sizeof folder, folder);
     ASSERT_EQ(std::string(folder), temporary + "\\");
@@ -408,6 +371,7 @@ TEST_F(EntryFont, AfterAChangeNothingIsWrittenToTheTemporaryFolder) {
                     });
     EXPECT_EQ(whileWarning, std::vector<std::string>());
     EXPECT_EQ(FolderContent(temporary), std::vector<std::string>());
+    EXPECT_FALSE(watch.Changed()); // not even for a moment
     ::RemoveDirectoryA(temporary.c_str());
 }
 

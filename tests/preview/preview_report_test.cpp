@@ -285,6 +285,20 @@ TEST(Report, NeverWritesTheSettingsOrWinIni) {
     EXPECT_EQ(FileBytes(WinIniPath()), winIni);
 }
 
+TEST(Report, WritesNoFileInTheTemporaryFolder) {
+    AppDirectory app;
+    WriteFont(app, -16, 0);
+    const std::string temporary = NewTempFolder("tolvar-preview-empty-");
+    {
+        FolderWatch watch(temporary);
+        TemporaryFolderSetTo setTo(temporary);
+        EXPECT_NE(Report(app, "640x480").exitCode, 2u);
+        EXPECT_FALSE(watch.Changed());
+    }
+    EXPECT_EQ(FolderContent(temporary), std::vector<std::string>());
+    ::RemoveDirectoryA(temporary.c_str());
+}
+
 TEST(Report, WithoutAppTakesTheApplicationThatWinIniNames) {
     AppDirectory app; // named in win.ini
     WriteFont(app, -21, 204);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstring>
 
 std::string NewTempFolder(const char* prefix) {
     static std::atomic<int> counter{0};
@@ -12,6 +13,46 @@ std::string NewTempFolder(const char* prefix) {
                        std::to_string(counter++);
     ::CreateDirectoryA(path.c_str(), nullptr);
     return path;
+}
+
+std::vector<std::string> FolderContent(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return {"(cannot be listed)"};
+    do {
+        if (std::strcmp(found.cFileName, ".") != 0 && std::strcmp(found.cFileName, "..") != 0)
+            names.push_back(found.cFileName);
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
+FolderWatch::FolderWatch(const std::string& folder)
+    : m_change(::FindFirstChangeNotificationA(
+          folder.c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE)) {}
+
+FolderWatch::~FolderWatch() {
+    if (m_change != INVALID_HANDLE_VALUE)
+        ::FindCloseChangeNotification(m_change);
+}
+
+bool FolderWatch::Changed() const {
+    // A watch that could not begin counts as a change: it proves nothing.
+    return m_change == INVALID_HANDLE_VALUE || ::WaitForSingleObject(m_change, 0) != WAIT_TIMEOUT;
+}
+
+TemporaryFolderSetTo::TemporaryFolderSetTo(const std::string& folder) {
+    for (Variable& v : m_variables) {
+        v.had = ::GetEnvironmentVariableA(v.name, v.value, sizeof v.value) > 0;
+        ::SetEnvironmentVariableA(v.name, folder.c_str());
+    }
+}
+
+TemporaryFolderSetTo::~TemporaryFolderSetTo() {
+    for (const Variable& v : m_variables)
+        ::SetEnvironmentVariableA(v.name, v.had ? v.value : nullptr);
 }
 
 AppDirectory::AppDirectory() : m_path(NewTempFolder("tolvar-test-")) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class AppDirectory {
   public:
@@ -23,6 +24,40 @@ class AppDirectory {
 
 // A new, empty folder in the temporary folder, named prefix and a number of its own.
 std::string NewTempFolder(const char* prefix);
+
+// The names of what a folder holds but "." and "..".
+std::vector<std::string> FolderContent(const std::string& folder);
+
+// Tells whether a file was made, renamed, deleted or written in a folder
+// since the watch began.
+class FolderWatch {
+  public:
+    explicit FolderWatch(const std::string& folder);
+    ~FolderWatch();
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+    bool Changed() const;
+
+  private:
+    void* m_change; // the change notification handle
+};
+
+// The temporary folder of this process, and of the processes it starts, made
+// another (TMP and TEMP) for the life of the object.
+class TemporaryFolderSetTo {
+  public:
+    explicit TemporaryFolderSetTo(const std::string& folder);
+    ~TemporaryFolderSetTo();
+    TemporaryFolderSetTo(const TemporaryFolderSetTo&) = delete;
+    TemporaryFolderSetTo& operator=(const TemporaryFolderSetTo&) = delete;
+
+  private:
+    struct Variable {
+        const char* name;
+        bool had;
+        char value[260];
+    } m_variables[2] = {{"TMP", false, ""}, {"TEMP", false, ""}};
+};
 
 // Sets or (with a null value) removes the host's ApplicationDirectory entry.
 void SetApplicationDirectory(const char* path);
