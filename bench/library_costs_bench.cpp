@@ -150,12 +150,14 @@ void MeasureSettingsReading() {
     std::printf("Reading the settings file (readable TOLVAR.INI; the library's own reader\n"
                 "compiled into this program, as it is not exported; each entry dialog reads it\n"
                 "twice): 1 win.ini read and the file's bytes when the file is unchanged; a\n"
-                "changed file's bytes copied to a temporary file and its keys read from there;\n"
-                "a file too large to hold read key by key where it is\n");
+                "changed file's keys parsed from the bytes read; a file too large to hold read\n"
+                "key by key where it is\n");
     Row("ReadFontSettings, unchanged file", unchanged, "GetPrivateProfileString, 1 key", oneKey);
     Row("ReadFontSettings, key by key", keyByKey, "GetPrivateProfileString, 1 key", oneKey);
     Row("2 readings, first dialog", firstDialog, "GetPrivateProfileString, 1 key", oneKey);
     Row("2 readings, later dialog", laterDialog, "GetPrivateProfileString, 1 key", oneKey);
+    std::printf("The first dialog after a change against a later one (goal: at most 1.5)\n");
+    Row("2 readings, first dialog", firstDialog, "2 readings, later dialog", laterDialog);
 }
 
 // Keeps the compiler from folding the baseline's copies away.
