@@ -101,7 +101,7 @@ bool ReadFontKeys(const TolvarKeys& keys, EntrySettings& settings) {
     keys.String(ini::kFitToScreenKey, fit, sizeof fit);
     settings.fitToScreen = FitToScreenSetting(fit);
     // Optional, by the same rule: the layout widened until its texts fit.
-    ::GetPrivateProfileStringA(ini::kSection, ini::kFitTextsKey, "", fit, sizeof fit, path);
+    keys.String(ini::kFitTextsKey, fit, sizeof fit);
     settings.fitTexts = FitToScreenSetting(fit);
     return true;
 }

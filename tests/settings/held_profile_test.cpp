@@ -21,8 +21,9 @@ namespace {
 using namespace std::string_literals;
 
 const char* const kSections[] = {"Tolvar", "Other"};
-const char* const kKeys[] = {"Height",   "Weight",      "Italic",      "CharSet", "FaceName",
-                             "CodePage", "FitToScreen", "RightToLeft", "Key",     "MirrorLayout"};
+const char* const kKeys[] = {"Height",   "Weight",       "Italic",      "CharSet",
+                             "FaceName", "CodePage",     "FitToScreen", "RightToLeft",
+                             "Key",      "MirrorLayout", "FitTexts"};
 // Those of the library's reads, and the bounds around them: 31 characters of
 // a face name, 254 of a profile text.
 const DWORD kBufferBytes[] = {2, 3, 16, 32, 64, 255};
@@ -238,9 +239,10 @@ std::string RandomFile(std::mt19937& random) {
     static const char* const sections[] = {"[Tolvar]",  "[TOLVAR]", "[ Tolvar ]",
                                            "[Tolvar",   "Tolvar]",  "[Other]",
                                            "[Tolvar]x", "[]",       " [tolvar] "};
-    static const char* const names[] = {
-        "Height",      "height", " Weight ", "FaceName",     "Italic",       "CharSet", "CodePage",
-        "FitToScreen", "Key",    ";Key",     "Right ToLeft", "MirrorLayout", "",        "FACENAME"};
+    static const char* const names[] = {"Height", "height",   " Weight ",     "FaceName",
+                                        "Italic", "CharSet",  "CodePage",     "FitToScreen",
+                                        "Key",    ";Key",     "Right ToLeft", "MirrorLayout",
+                                        "",       "FACENAME", "FitTexts"};
     static const char* const separators[] = {"=", " = ", "==", "\t=", "", "= "};
     static const char* const values[] = {
         "-16",
