@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ clang libclang-rt-14-dev libgtest-dev googletest mingw-w64 wine wine32:i386 wine64 xvfb xauth
-          fonts-wine fonts-dejavu-core fonts-ipafont-gothic imagemagick zip unzip)
+          fonts-wine fonts-dejavu-core fonts-ipafont-gothic imagemagick zip unzip nsis)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
