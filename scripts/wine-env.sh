@@ -6,7 +6,9 @@ export TOLVAR_BUILD="${TOLVAR_BUILD:-$ROOT/build}"
 export WINEPREFIX="${WINEPREFIX:-$TOLVAR_BUILD/wineprefix}"
 export WINEARCH=win64
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No installer dialog for .NET or HTML; no menu entries in the user's home for
+# a program's Start-menu shortcuts.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # start_own_xvfb FIRST LAST: an Xvfb of our own on the first free display
 # number from FIRST to LAST, named by DISPLAY. Two callers may try one number
