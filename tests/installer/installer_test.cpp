@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "driven_process.h"
+#include "pe_image.h"
 #include "prefix_snapshot.h"
 
 namespace {
@@ -150,8 +151,8 @@ std::vector<std::string> InstallChanges(const Components& c) {
     if (c.tools) {
         for (const std::string& file : ToolFiles()) {
             changes.push_back("+ file " + c.toolsFolder + "\\" + file);
-            size_t slash = file.rfind('\\');
-            if (slash != std::string::npos)
+            for (size_t slash = file.find('\\'); slash != std::string::npos;
+                 slash = file.find('\\', slash + 1))
                 changes.push_back("+ dir " + c.toolsFolder + "\\" + file.substr(0, slash));
         }
         changes.push_back("+ dir " + StartMenuFolder());
@@ -609,51 +610,88 @@ INSTANTIATE_TEST_SUITE_P(
                                   {true, true, kRuntime, "C:\\Engineering tools\\Tolvar"}}),
     [](const testing::TestParamInfo<ComponentCase>& info) { return std::string(info.param.name); });
 
-// The guided install, driven as an engineer clicks through it.
+// The wizard of a guided run, driven as an engineer clicks through it. Each
+// wait throws DriveTimeout when its time is up.
+class Wizard {
+  public:
+    explicit Wizard(const DialogDriver& driver)
+        : m_driver(driver), m_window(driver.WaitForDialog(nullptr, kHeader, 20000)) {}
+
+    // Waits until the page with this header shows.
+    void Page(const std::string& header) const {
+        if (!WaitUntil([&] { return DialogDriver::Text(m_window, kHeader) == header; }, 10000))
+            throw DriveTimeout("no page \"" + header + "\" but \"" +
+                               DialogDriver::Text(m_window, kHeader) + "\"");
+        m_driver.WaitForIdle();
+    }
+    void Next() const { DialogDriver::Click(m_window, IDOK); }
+    void Finish() const {
+        if (!WaitUntil([&] { return DialogDriver::Text(m_window, IDOK) == "&Finish"; }, 30000))
+            throw DriveTimeout("the install did not finish");
+        Next();
+    }
+    HWND RuntimeField() const {
+        HWND page = ::FindWindowExA(m_window, nullptr, "#32770", nullptr);
+        return ::FindWindowExA(page, nullptr, "Edit", nullptr);
+    }
+
+  private:
+    static constexpr int kHeader = 1037;
+    const DialogDriver& m_driver;
+    HWND m_window;
+};
+
+struct MessageSearch {
+    const std::string& text;
+    HWND found;
+};
+
+BOOL CALLBACK FindMessage(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<MessageSearch*>(data);
+    // The text of a message box is its static control 0xFFFF.
+    if (::IsWindowVisible(window) && ::GetDlgItem(window, 0xFFFF) &&
+        DialogDriver::MessageBoxText(window).find(search->text) != std::string::npos)
+        search->found = window;
+    return !search->found;
+}
+
+// A message box of whichever thread of the installer: the install's own
+// thread shows those of the install itself.
+HWND WaitForMessage(const std::string& text) {
+    MessageSearch search{text, nullptr};
+    if (!WaitUntil(
+            [&] {
+                ::EnumWindows(FindMessage, reinterpret_cast<LPARAM>(&search));
+                return search.found != nullptr;
+            },
+            20000))
+        throw DriveTimeout("no message \"" + text + "\"");
+    return search.found;
+}
+
 TEST_F(Installer, GuidedInstallChecksTheRuntimeFolderOnItsPage) {
-    // The wizard's header text, and a message box's text.
-    const int kHeader = 1037, kMessage = 0xFFFF;
     Snapshot before = TakeSnapshot();
     {
         DrivenProcess setup(ProductInstaller());
-        const DialogDriver& driver = setup.Driver();
         try {
-            HWND wizard = driver.WaitForDialog(nullptr, kHeader, 20000);
-            auto page = [&](const std::string& header) {
-                bool shown =
-                    WaitUntil([&] { return DialogDriver::Text(wizard, kHeader) == header; }, 10000);
-                if (!shown)
-                    throw DriveTimeout("no page \"" + header + "\" but \"" +
-                                       DialogDriver::Text(wizard, kHeader) + "\"");
-                driver.WaitForIdle();
-            };
-            auto runtimeField = [&] {
-                HWND inner = ::FindWindowExA(wizard, nullptr, "#32770", nullptr);
-                return ::FindWindowExA(inner, nullptr, "Edit", nullptr);
-            };
-            page("Choose Components");
-            DialogDriver::Click(wizard, IDOK);
-            page("Panel runtime");
-            EXPECT_EQ(DialogDriver::WindowText(runtimeField()), kRuntime);
-            ::SendMessageA(runtimeField(), WM_SETTEXT, 0,
+            Wizard wizard(setup.Driver());
+            wizard.Page("Choose Components");
+            wizard.Next();
+            wizard.Page("Panel runtime");
+            EXPECT_EQ(DialogDriver::WindowText(wizard.RuntimeField()), kRuntime);
+            ::SendMessageA(wizard.RuntimeField(), WM_SETTEXT, 0,
                            reinterpret_cast<LPARAM>("C:\\Apps\\Press"));
-            DialogDriver::Click(wizard, IDOK);
-            HWND box = nullptr;
-            if (!WaitUntil([&] { return (box = driver.FindDialog(nullptr, kMessage)) != nullptr; },
-                           10000))
-                throw DriveTimeout("no message on a folder without TAGLINK.dll");
-            EXPECT_NE(DialogDriver::MessageBoxText(box).find("holds no TAGLINK.dll"),
-                      std::string::npos);
+            wizard.Next();
+            HWND box = WaitForMessage("C:\\Apps\\Press is not the panel runtime's folder");
             DialogDriver::Click(box, IDOK);
-            driver.WaitUntilClosed(box);
-            page("Panel runtime");
-            ::SendMessageA(runtimeField(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kRuntime));
-            DialogDriver::Click(wizard, IDOK);
-            page("Choose Install Location");
-            DialogDriver::Click(wizard, IDOK);
-            if (!WaitUntil([&] { return DialogDriver::Text(wizard, IDOK) == "&Finish"; }, 30000))
-                throw DriveTimeout("the install did not finish");
-            DialogDriver::Click(wizard, IDOK);
+            setup.Driver().WaitUntilClosed(box);
+            wizard.Page("Panel runtime");
+            ::SendMessageA(wizard.RuntimeField(), WM_SETTEXT, 0,
+                           reinterpret_cast<LPARAM>(kRuntime));
+            wizard.Next();
+            wizard.Page("Choose Install Location");
+            wizard.Next();
+            wizard.Finish();
         } catch (const DriveTimeout& timeout) {
             ADD_FAILURE() << timeout.what();
         }
@@ -662,6 +700,109 @@ TEST_F(Installer, GuidedInstallChecksTheRuntimeFolderOnItsPage) {
     }
     EXPECT_EQ(Joined(ChangesSince(before)), Joined(InstallChanges({})));
     ExpectEntry(kRelease, {});
+}
+
+// The engineer's answer when the runtime has the library loaded: Retry once
+// the runtime let it go, or Cancel.
+struct InUseAnswer {
+    const char* name;
+    int button;
+    int exitCode;
+};
+
+void PrintTo(const InUseAnswer& a, std::ostream* out) {
+    *out << a.name;
+}
+
+class GuidedInstallInUse : public Installer, public testing::WithParamInterface<InUseAnswer> {};
+
+TEST_P(GuidedInstallInUse, OffersRetryAndCancel) {
+    const InUseAnswer& answer = GetParam();
+    const std::string library = kRuntime + std::string("\\Tolvar.dll");
+    ASSERT_TRUE(::CopyFileA((Unpacked() + "\\Tolvar.dll").c_str(), library.c_str(), TRUE));
+    std::shared_ptr<void> loaded = LoadedLibrary(library);
+    Snapshot before = TakeSnapshot();
+    MarkLog();
+    {
+        DrivenProcess setup(ProductInstaller());
+        try {
+            Wizard wizard(setup.Driver());
+            wizard.Page("Choose Components");
+            wizard.Next();
+            wizard.Page("Panel runtime");
+            wizard.Next();
+            wizard.Page("Choose Install Location");
+            wizard.Next();
+            HWND box = WaitForMessage(library + " is in use");
+            if (answer.button == IDRETRY)
+                loaded.reset();
+            DialogDriver::Click(box, answer.button);
+            if (answer.button == IDRETRY)
+                wizard.Finish();
+        } catch (const DriveTimeout& timeout) {
+            ADD_FAILURE() << timeout.what();
+        }
+        ASSERT_TRUE(setup.WaitForExit(20000));
+        EXPECT_EQ(setup.ExitCode(), static_cast<DWORD>(answer.exitCode)) << NewLog();
+    }
+    if (answer.button == IDRETRY) {
+        ExpectZipsFiles({});
+        ExpectEntry(kRelease, {});
+    } else {
+        EXPECT_EQ(Joined(ChangesSince(before)), "");
+        EXPECT_NE(NewLog().find("cancelled while " + library + " was in use"), std::string::npos)
+            << NewLog();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Installer, GuidedInstallInUse,
+                         testing::Values(InUseAnswer{"Retry", IDRETRY, 0},
+                                         InUseAnswer{"Cancel", IDCANCEL, 1}),
+                         [](const testing::TestParamInfo<InUseAnswer>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The installer file itself: a 32-bit Windows program of system DLLs only,
+// with its version, that asks for administrator rights.
+TEST(InstallerFile, IsA32BitProgramWithItsVersionThatAsksForAdministratorRights) {
+    const std::string path = ProductInstaller();
+    ASSERT_TRUE(IsPe32I386(path)) << path;
+    const std::vector<std::string> system = {"KERNEL32.DLL", "USER32.DLL",  "GDI32.DLL",
+                                             "ADVAPI32.DLL", "SHELL32.DLL", "COMCTL32.DLL",
+                                             "OLE32.DLL"};
+    for (const ImportedDll& dll : ReadImports(path)) {
+        std::string name = dll.name;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        EXPECT_NE(std::find(system.begin(), system.end(), name), system.end()) << dll.name;
+    }
+
+    DWORD ignored = 0;
+    std::vector<char> version(::GetFileVersionInfoSizeA(path.c_str(), &ignored));
+    ASSERT_FALSE(version.empty());
+    ASSERT_TRUE(
+        ::GetFileVersionInfoA(path.c_str(), 0, static_cast<DWORD>(version.size()), version.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(::VerQueryValueA(version.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwProductVersionMS >> 16, std::stoul(kRelease.substr(0, kRelease.find('.'))));
+    char* text = nullptr;
+    ASSERT_TRUE(::VerQueryValueA(version.data(), "\\StringFileInfo\\040904b0\\ProductVersion",
+                                 reinterpret_cast<void**>(&text), &length));
+    EXPECT_EQ(std::string(text), kRelease);
+    ASSERT_TRUE(::VerQueryValueA(version.data(), "\\StringFileInfo\\040904b0\\ProductName",
+                                 reinterpret_cast<void**>(&text), &length));
+    EXPECT_EQ(std::string(text), "Tolvar");
+
+    HMODULE image = ::LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(image);
+    HRSRC manifest = ::FindResourceA(image, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+    std::string xml;
+    if (manifest)
+        xml.assign(static_cast<const char*>(::LockResource(::LoadResource(image, manifest))),
+                   ::SizeofResource(image, manifest));
+    ::FreeLibrary(image);
+    EXPECT_NE(xml.find("level=\"requireAdministrator\""), std::string::npos) << xml;
 }
 
 } // namespace
