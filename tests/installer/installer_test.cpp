@@ -132,6 +132,15 @@ std::vector<std::string> ToolFiles() {
     return files;
 }
 
+// The preview's own copy of the library, wherever the ZIP keeps it.
+std::string PreviewLibrary() {
+    for (const std::string& file : ToolFiles())
+        if (file.size() > 11 && file.compare(file.size() - 11, 11, "\\Tolvar.dll") == 0)
+            return file;
+    ADD_FAILURE() << "no Tolvar.dll in the ZIP's Preview folder";
+    return "";
+}
+
 struct Components {
     bool runtime = true;
     bool tools = true;
@@ -540,9 +549,9 @@ const Refusal kRefusals[] = {
     {"PreviewLibraryInUse",
      [] {
          EXPECT_EQ(Install(), 0);
-         return LoadedLibrary(ToolsFolder() + "\\Preview\\Tolvar.dll");
+         return LoadedLibrary(ToolsFolder() + "\\" + PreviewLibrary());
      },
-     "/S", 5, "\\Preview\\TAGLINK.dll is in use"},
+     "/S", 5, "is in use: a running program has it loaded"},
     {"Downgrade",
      [] {
          EXPECT_EQ(RunToEnd(NewerInstaller(), "/S"), 0);
