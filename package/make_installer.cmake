@@ -18,9 +18,12 @@ foreach(variable STAGING VERSION OUTPUT TEMPLATE MAKENSIS)
         message(FATAL_ERROR "make_installer.cmake: ${variable} is not set")
     endif()
 endforeach()
-if(NOT EXISTS ${STAGING}/Tolvar.dll)
-    message(FATAL_ERROR "make_installer.cmake: no Tolvar.dll in ${STAGING}")
-endif()
+# The runtime's library, and the programs that the Start-menu entries start.
+foreach(file Tolvar.dll Varnel.exe Preview/TolvarPreview.exe)
+    if(NOT EXISTS ${STAGING}/${file})
+        message(FATAL_ERROR "make_installer.cmake: no ${file} in ${STAGING}")
+    endif()
+endforeach()
 
 # A text as makensis reads it between double quotes.
 function(nsis_text out text)
