@@ -4,7 +4,8 @@
 // screenshots into OUTDIR; with "--walk OUTDIR one-panel" it shows the keypad
 // dialog in every script on this one panel, with "--walk OUTDIR small-screen"
 // the keypad dialog in a large font on the whole screen, without and with
-// FitToScreen.
+// FitToScreen, with "--walk OUTDIR fit-texts" the numeric dialog with long
+// German texts, without and with FitTexts.
 #include <windows.h>
 
 #include <cstdlib>
@@ -45,11 +46,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const std::string walkName = __argc == 4 ? __argv[3] : "";
     walk.onePanel = walkName == "one-panel";
     walk.smallScreen = walkName == "small-screen";
-    walk.script =
-        walk.onePanel || walk.smallScreen ? WalkScripts().front() : FindWalkScript(walkName);
+    walk.fitTexts = walkName == "fit-texts";
+    walk.script = walk.onePanel || walk.smallScreen || walk.fitTexts ? WalkScripts().front()
+                                                                     : FindWalkScript(walkName);
     if (!walk.script)
         return Fail("Usage: TolvarHost.exe [--walk OUTDIR SCRIPT], SCRIPT one of: " +
-                    WalkScriptNames() + " one-panel small-screen");
+                    WalkScriptNames() + " one-panel small-screen fit-texts");
     walk.outDirectory = __argv[2];
     std::string varnel = ProgramFolder() + "Varnel.exe";
     if (::GetFileAttributesA(varnel.c_str()) != INVALID_FILE_ATTRIBUTES)

@@ -45,6 +45,12 @@ class Walk {
             Step("keypad fitted to the screen", [&] { KeypadOnSmallScreen(true); });
             return Finish();
         }
+        if (m_options.fitTexts) {
+            FillArguments(m_host, GermanArguments());
+            Step("numeric entry, texts cut", [&] { NumericWithLongTexts(false); });
+            Step("numeric entry, FitTexts", [&] { NumericWithLongTexts(true); });
+            return Finish();
+        }
         FillArguments(m_host, Arguments());
         Step("string entry", [&] { StringEntry(); });
         Step("numeric entry and message", [&] { NumericEntry(); });
@@ -93,6 +99,18 @@ class Walk {
                          [](const char* utf8, const WalkScript&) { return ToAnsi(utf8); });
     }
 
+    // A translation longer than the texts the dialog was made for.
+    EntryArguments GermanArguments() const {
+        EntryArguments a = Arguments();
+        a.prompt = ToAnsi("Neuer Sollwert f\xc3\xbcr die Vorlauftemperatur des Heizkreises 3 im "
+                          "Kesselhaus Nord");
+        a.cur = ToAnsi("Aktueller Istwert:");
+        a.min = ToAnsi("Unterer Grenzwert:");
+        a.max = ToAnsi("Oberer Grenzwert:");
+        a.entry = ToAnsi("Neuer Sollwert:");
+        return a;
+    }
+
     void Log(const char* format, ...) __attribute__((format(printf, 2, 3))) {
         if (!m_log)
             return;
@@ -124,6 +142,7 @@ class Walk {
         char name[160];
         const char* walk = m_options.onePanel      ? "one-panel"
                            : m_options.smallScreen ? "small-screen"
+                           : m_options.fitTexts    ? "fit-texts"
                                                    : m_options.script->name;
         std::snprintf(name, sizeof name, "%s-%02d-%s.bmp", walk, ++m_shots, what);
         std::string path = m_options.outDirectory + "\\" + name;
@@ -254,6 +273,25 @@ class Walk {
         ClickButton(dialog, IDCANCEL);
         WaitForCall();
         ExpectReport("NumericEntry returned 0 (cancelled).");
+    }
+
+    // The numeric dialog with the German texts: cut, then with FitTexts wider
+    // by as much as they need.
+    void NumericWithLongTexts(bool fit) {
+        SetEntryFontKey(m_settings, "FitTexts", fit ? "1" : nullptr);
+        SetTag("Setpoint");
+        HWND dialog = StartCall(IDC_RUN_NUMERIC_NOKEY, nullptr, IDC_NUM_ENTRY);
+        WaitUntilDrawn(dialog);
+        RECT r;
+        ::GetWindowRect(dialog, &r);
+        if (fit && r.right - r.left <= m_cutWidth)
+            throw std::runtime_error("FitTexts left the numeric dialog " +
+                                     std::to_string(r.right - r.left) + " pixels wide");
+        m_cutWidth = r.right - r.left;
+        Shot(fit ? "numeric-fit-texts" : "numeric-texts-cut", {dialog});
+        ClickButton(dialog, IDCANCEL);
+        WaitForCall();
+        ExpectReport("NumericEntryNoKey returned 0 (cancelled).");
     }
 
     void OtherExports() {
@@ -410,6 +448,8 @@ class Walk {
     FILE* m_log = nullptr;
     int m_shots = 0;
     int m_failures = 0;
+    // The width of the numeric dialog whose texts were cut.
+    int m_cutWidth = 0;
     long m_callsBefore = 0;
 };
 

@@ -19,6 +19,9 @@ struct WalkOptions {
     // Instead of the whole walk, the keypad dialog in a large font on a small
     // screen, without FitToScreen and with it.
     bool smallScreen = false;
+    // Instead of the whole walk, the numeric dialog with German texts longer
+    // than its controls, without FitTexts and with it.
+    bool fitTexts = false;
     std::string varnelPath; // empty when there is no Varnel.exe beside the host
     // Empty when there is no preview in the host's folder "preview".
     std::string previewPath;

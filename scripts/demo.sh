@@ -35,9 +35,10 @@ prepare_prefix
 # Script, locale whose code page the dialogs run in, and the screen. "one-panel":
 # the keypad in every script on one panel of code page 1252, only TOLVAR.INI
 # differing; "small-screen": the keypad in a large font on an 800x600 panel,
-# without and with FitToScreen.
+# without and with FitToScreen; "fit-texts": the numeric dialog with long
+# German texts, without and with FitTexts.
 scripts=("latin de_DE.UTF-8" "cyrillic ru_RU.UTF-8" "greek el_GR.UTF-8" "japanese ja_JP.UTF-8"
-         "one-panel de_DE.UTF-8" "small-screen de_DE.UTF-8 800x600")
+         "one-panel de_DE.UTF-8" "small-screen de_DE.UTF-8 800x600" "fit-texts de_DE.UTF-8")
 SHOTS="$TOLVAR_BUILD/screenshots"
 failed=0
 for entry in "${scripts[@]}"; do
@@ -80,6 +81,7 @@ if [ -n "$update_docs" ]; then
         case "$state" in
         string-entry.png | numeric-entry.png | message.png | keypad-entry.png) ;;
         keypad-as-stored.png | keypad-fit-to-screen.png) ;;
+        numeric-texts-cut.png | numeric-fit-texts.png) ;;
         *-keypad.png) [[ "$name" == one-panel-* ]] || continue ;;
         host-keypad-entry.png | warning-*.png | varnel*.png | font-picker.png | preview.png | preview-panel.png)
             [[ "$name" == latin-* ]] || continue ;;
