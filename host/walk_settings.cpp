@@ -35,6 +35,8 @@ void WriteEntryFont(const WalkSettings& settings, const WalkScript& script) {
         Write(file, "Tolvar", key.first, key.second);
     ::WritePrivateProfileStringA("Tolvar", "MirrorLayout", script.mirrorLayout ? "1" : nullptr,
                                  file.c_str());
+    // The small-screen walk's key stays in the demo's prefix after it.
+    ::WritePrivateProfileStringA("Tolvar", "FitToScreen", nullptr, file.c_str());
 }
 
 void SetEntryFontKey(const WalkSettings& settings, const char* key, const char* value) {
