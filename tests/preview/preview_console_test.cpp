@@ -1,7 +1,7 @@
 // The preview's report typed in cmd as "TolvarPreview /report ...": the
 // program that cmd starts for the bare name is a console one, which keeps
 // the prompt waiting, and the report goes where the console's output goes,
-// with its exit code in ERRORLEVEL.
+// with its exit code in ERRORLEVEL, or piped into another program.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -109,6 +109,7 @@ TEST(Console, StartsAConsoleProgramForTheBareName) {
 struct ConsoleCase {
     const char* name;
     const char* arguments; // after "TolvarPreview /report"; %s: the application's folder
+    const char* pipe;      // what the report is piped into, if anything
     const char* code;
     std::vector<const char*> starts; // how lines of the output begin, in order
 };
@@ -122,8 +123,8 @@ TEST_P(ConsoleReport, GoesIntoTheRedirectedFileWithItsExitCode) {
     app.SetSetting("FaceName", "DejaVu Sans");
     char arguments[1024];
     std::snprintf(arguments, sizeof arguments, GetParam().arguments, app.Path().c_str());
-    Batch batch(std::string("TolvarPreview /report ") + arguments + " > \"%~dp0out.txt\"\r\n" +
-                "echo %ERRORLEVEL% > \"%~dp0code.txt\"\r\n");
+    Batch batch(std::string("TolvarPreview /report ") + arguments + GetParam().pipe +
+                " > \"%~dp0out.txt\"\r\n" + "echo %ERRORLEVEL% > \"%~dp0code.txt\"\r\n");
     ASSERT_TRUE(batch.Run()) << "cmd did not end";
     EXPECT_EQ(Trimmed(FileBytes(batch.File("code.txt"))), GetParam().code);
     std::vector<std::string> lines = LinesOf(FileBytes(batch.File("out.txt")));
@@ -136,6 +137,8 @@ TEST_P(ConsoleReport, GoesIntoTheRedirectedFileWithItsExitCode) {
             }
     EXPECT_EQ(seen, std::vector<std::string>(GetParam().starts.begin(), GetParam().starts.end()))
         << testing::PrintToString(lines);
+    if (*GetParam().pipe)
+        EXPECT_EQ(lines.size(), GetParam().starts.size()) << testing::PrintToString(lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,16 +146,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ConsoleCase{"DoesNotFit",
                     "/app \"%s\" /screen 800x600",
+                    "",
                     "1",
                     {"application ", "screen 800x600 at 96 dpi", "keypad ", "code page "}},
         ConsoleCase{"Fits",
                     "/app \"%s\" /screen 1920x1080",
+                    "",
                     "0",
                     {"application ", "screen 1920x1080 at 96 dpi", "string ", "message "}},
         ConsoleCase{"Refused",
                     "/app \"%s\" /dpi abc",
+                    "",
                     "2",
-                    {"error /dpi needs dots per inch from 1 to 1000: abc", "error usage: "}}),
+                    {"error /dpi needs dots per inch from 1 to 1000: abc", "error usage: "}},
+        // The exit code is then the filter's: it found the line.
+        ConsoleCase{
+            "Piped", "/app \"%s\" /screen 800x600", " | find \"keypad \"", "0", {"keypad "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
