@@ -1,6 +1,7 @@
 // Any bytes a settings file may hold, taken as a single-byte text and as
 // UTF-16: every value found lies inside the text on one line, a copy never
 // passes its buffer and ends in its terminator, and numbers read anything.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -21,11 +22,12 @@ void Check(std::u16string_view text) {
             __builtin_trap();
         for (size_t units : {1, 2, 16, 32, 64, 255}) {
             // One unit past the buffer, to see that it stays untouched.
-            std::u16string buffer(units + 1, u'#');
-            size_t length = CopyProfileValue(*found, &buffer[0], units);
+            char16_t buffer[256];
+            std::fill(buffer, buffer + units + 1, u'#');
+            size_t length = CopyProfileValue(*found, buffer, units);
             if (length >= units || buffer[length] != u'\0' || buffer[units] != u'#')
                 __builtin_trap();
-            ProfileInteger(std::u16string_view(buffer.data(), length));
+            ProfileInteger(std::u16string_view(buffer, length));
         }
     }
 }
