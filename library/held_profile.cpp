@@ -23,7 +23,8 @@ bool HeldProfile::Hold(const FileBytes& file) {
                 reinterpret_cast<LPWSTR>(m_text), static_cast<int>(kFileBytesBound)));
         return !size || m_units;
     case ProfileEncoding::kUtf16LittleEndian:
-        // An odd last byte is read as half a character, past the file's end.
+        // The system reads an odd last byte with whatever lies past the
+        // file's end: such a file is read where it is.
         if (size % 2)
             return false;
         m_units = size / 2;
