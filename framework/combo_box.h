@@ -13,4 +13,11 @@ class CComboBox : public CWnd {
     int SelectString(int startAfter, const wchar_t* text) const {
         return static_cast<int>(Send(CB_SELECTSTRING, startAfter, reinterpret_cast<LPARAM>(text)));
     }
+    // The entry whose whole text is text, ignoring case; CB_ERR if none.
+    int FindStringExact(int startAfter, const wchar_t* text) const {
+        return static_cast<int>(
+            Send(CB_FINDSTRINGEXACT, startAfter, reinterpret_cast<LPARAM>(text)));
+    }
+    int GetCurSel() const { return static_cast<int>(Send(CB_GETCURSEL)); }
+    void SetCurSel(int index) const { Send(CB_SETCURSEL, index); }
 };

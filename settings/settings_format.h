@@ -30,7 +30,7 @@ inline constexpr char kSection[] = "Tolvar";
 inline constexpr char kFontSettingKey[] = "FontSetting";
 // The face name: at most 31 characters; written empty when there is none.
 inline constexpr char kFaceNameKey[] = "FaceName";
-// Optional, written by no tool and left in place by the settings tool: the
+// Optional, written by the settings tool only where the engineer chose it: the
 // code page of the script's texts, decimal digits of 1 to 65535.
 inline constexpr char kCodePageKey[] = "CodePage";
 // Optional in the same way: a number other than 0 keeps the library's dialogs
@@ -39,7 +39,7 @@ inline constexpr char kFitToScreenKey[] = "FitToScreen";
 // Optional in the same way: a number other than 0 widens a dialog's layout
 // until its script texts and numbers fit their controls.
 inline constexpr char kFitTextsKey[] = "FitTexts";
-// Optional and left in place likewise: whether the texts read from the right
+// Optional likewise: whether the texts read from the right
 // (1 on, 0 off, else by their code page) and whether the dialogs of such
 // texts are laid out from the right (1).
 inline constexpr char kRightToLeftKey[] = "RightToLeft";

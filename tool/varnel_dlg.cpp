@@ -1,5 +1,7 @@
 #include "varnel_dlg.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 #include <iterator>
 
@@ -7,11 +9,16 @@
 #include "code_page_text.h"
 #include "core/decimal_text.h"
 #include "core/font_setting.h"
+#include "core/scaling.h"
 #include "data_exchange.h"
+#include "entry_code_page.h"
+#include "folder_browser.h"
 #include "font_dialog.h"
 #include "font_keys.h"
 #include "listed_applications.h"
 #include "module_state.h"
+#include "point_font_height.h"
+#include "preview_program.h"
 #include "resource.h"
 #include "settings_format.h"
 #include "settings_path.h"
@@ -25,6 +32,46 @@ constexpr int kTextBytes = static_cast<int>(ini::kProfileTextBytes);
 constexpr size_t kPathBytes = 256;
 
 using ini::kSection;
+
+// The entries of the reading direction list, in the order shown.
+const RightToLeftSetting kDirections[] = {RightToLeftSetting::kByCodePage, RightToLeftSetting::kOn,
+                                          RightToLeftSetting::kOff};
+const char* const kDirectionNames[] = {"Automatic", "Right to left", "Left to right"};
+
+// The library reads at most this many bytes of each option's value.
+constexpr DWORD kOptionTextBytes[kOptionKeyCount] = {64, 64, 16, 16, 16};
+
+// The font the library falls back to, as the operator sees it: the stock
+// system font, made the entry font as a stored one would be.
+LOGFONTA LibraryFallbackFont() {
+    LOGFONTA font{};
+    ::GetObjectA(::GetStockObject(SYSTEM_FONT), sizeof font, &font);
+    HDC screen = ::GetDC(nullptr);
+    int dotsPerInch = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    font.lfHeight = PointFontHeight(EntryFontTenths(font.lfHeight), dotsPerInch);
+    font.lfWidth = EntryFontWidth(font.lfWidth);
+    return font;
+}
+
+bool LibraryTakesCodePage(unsigned codePage) {
+    return ChooseEntryCodePage(codePage, DEFAULT_CHARSET).source == CodePageSource::kCodePageKey;
+}
+
+// An ASCII name of ours for a list.
+void AddListEntry(HWND list, const char* name, LPARAM data) {
+    wchar_t wide[48];
+    size_t i = 0;
+    for (; name[i] && i + 1 < std::size(wide); ++i)
+        wide[i] = static_cast<wchar_t>(name[i]);
+    wide[i] = L'\0';
+    LRESULT index = ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide));
+    ::SendMessageW(list, CB_SETITEMDATA, static_cast<WPARAM>(index), data);
+}
+
+bool IsChecked(HWND dialog, int id) {
+    return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+}
 
 } // namespace
 
@@ -44,6 +91,14 @@ const MessageMap* CVarnelDlg::GetMessageMap() const {
         OnNotify(BN_CLICKED, IDC_SELECT_FONT, &CVarnelDlg::OnSelectFont),
         OnNotify(BN_CLICKED, IDHELP, &CVarnelDlg::OnHelpButton),
         OnNotify(CBN_SELCHANGE, IDC_APP_LIST, &CVarnelDlg::OnSelchangeAppList),
+        OnNotify(BN_CLICKED, IDC_APPLY, &CVarnelDlg::OnApply),
+        OnNotify(BN_CLICKED, IDC_BROWSE, &CVarnelDlg::OnBrowse),
+        OnNotify(BN_CLICKED, IDC_PREVIEW, &CVarnelDlg::OnPreview),
+        OnNotify(BN_CLICKED, IDC_FIT_TO_SCREEN, &CVarnelDlg::OnOptionChanged),
+        OnNotify(BN_CLICKED, IDC_FIT_TEXTS, &CVarnelDlg::OnOptionChanged),
+        OnNotify(CBN_SELCHANGE, IDC_CODE_PAGE, &CVarnelDlg::OnOptionChanged),
+        OnNotify(CBN_SELCHANGE, IDC_DIRECTION, &CVarnelDlg::OnOptionChanged),
+        OnNotify(BN_CLICKED, IDC_MIRROR_LAYOUT, &CVarnelDlg::OnOptionChanged),
     };
     static const MessageMap map{CDialog::GetThisMessageMap(), entries, std::size(entries)};
     return &map;
@@ -83,13 +138,43 @@ bool CVarnelDlg::OnInitDialog() {
     m_btnHelp.BindToDlgItem(IDHELP, this);
     m_btnHelp.SizeToContent();
 
+    FillOptionLists();
     FillAppList();
-    ReadCurrentFont();
-    if (m_bSettingsFound)
-        ShowCurrentFont();
-    else
-        EmptyFontFields();
+    ShowApplication();
+    if (!FindPreviewProgram(m_szPreview)) {
+        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_PREVIEW), FALSE);
+        AttachPreviewTip();
+    }
     return true;
+}
+
+void CVarnelDlg::FillOptionLists() {
+    HWND codePages = ::GetDlgItem(m_hWnd, IDC_CODE_PAGE);
+    for (size_t i = 0; i < kNamedCodePageCount; ++i)
+        AddListEntry(codePages, kNamedCodePages[i].name,
+                     static_cast<LPARAM>(kNamedCodePages[i].codePage));
+    HWND directions = ::GetDlgItem(m_hWnd, IDC_DIRECTION);
+    for (const char* name : kDirectionNames)
+        AddListEntry(directions, name, 0);
+}
+
+// A disabled button takes no mouse input, so the tip watches its place in
+// the dialog.
+void CVarnelDlg::AttachPreviewTip() {
+    ::InitCommonControls();
+    HWND tip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                 0, 0, 0, 0, m_hWnd, nullptr, AfxGetResourceHandle(), nullptr);
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = m_hWnd;
+    tool.uId = IDC_PREVIEW;
+    HWND button = ::GetDlgItem(m_hWnd, IDC_PREVIEW);
+    ::GetWindowRect(button, &tool.rect);
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&tool.rect), 2);
+    tool.lpszText = const_cast<wchar_t*>(
+        L"No TolvarPreview.exe in Varnel's folder or in its Preview subfolder");
+    ::SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 bool CVarnelDlg::OnSysCommand(WPARAM command, LPARAM, INT_PTR& result) {
@@ -195,7 +280,100 @@ int CVarnelDlg::ReadCurrentFont() {
                      : 0);
     int length = readText(ini::kFaceNameKey, m_logFont.lfFaceName, sizeof m_logFont.lfFaceName);
     m_bSettingsFound = m_logFont.lfFaceName[0] ? 1 : 0;
+    ReadOptions(fits ? path : nullptr);
     return length;
+}
+
+void CVarnelDlg::ReadOptions(const char* path) {
+    char texts[kOptionKeyCount][64];
+    StoredOptions stored;
+    for (size_t i = 0; i < kOptionKeyCount; ++i) {
+        texts[i][0] = '\0';
+        if (path)
+            ::GetPrivateProfileStringA(kSection, OptionKeyName(static_cast<OptionKey>(i)), "",
+                                       texts[i], kOptionTextBytes[i], path);
+        stored.texts[i] = texts[i];
+    }
+    OptionsReading reading = ::ReadOptions(stored, &LibraryTakesCodePage);
+    m_readOptions = reading.options;
+    m_bPickUnsaved = false;
+    ShowOptions(m_readOptions);
+
+    char note[320];
+    IgnoredValuesNote(note, sizeof note, reading, stored);
+    CWideText text;
+    if (!DecodeText(CP_ACP, note, std::strlen(note), text)) {
+        Fail();
+        return;
+    }
+    ::SetDlgItemTextW(m_hWnd, IDC_IGNORED_NOTE, text.GetString());
+}
+
+void CVarnelDlg::ShowOptions(const Options& options) {
+    ::CheckDlgButton(m_hWnd, IDC_FIT_TO_SCREEN, options.fitToScreen ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(m_hWnd, IDC_FIT_TEXTS, options.fitTexts ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(m_hWnd, IDC_MIRROR_LAYOUT, options.mirrorLayout ? BST_CHECKED : BST_UNCHECKED);
+    HWND codePages = ::GetDlgItem(m_hWnd, IDC_CODE_PAGE);
+    // A code page the library takes but the list does not name gets an entry
+    // of its own while it is shown.
+    while (::SendMessageW(codePages, CB_GETCOUNT, 0, 0) > static_cast<LRESULT>(kNamedCodePageCount))
+        ::SendMessageW(codePages, CB_DELETESTRING, kNamedCodePageCount, 0);
+    size_t shown = 0;
+    while (shown < kNamedCodePageCount && kNamedCodePages[shown].codePage != options.codePage)
+        ++shown;
+    if (shown == kNamedCodePageCount) {
+        char name[24] = "Code page ";
+        char digits[kDecimalChars];
+        FormatDecimal(static_cast<int>(options.codePage), digits);
+        std::strcat(name, digits);
+        AddListEntry(codePages, name, static_cast<LPARAM>(options.codePage));
+    }
+    ::SendMessageW(codePages, CB_SETCURSEL, shown, 0);
+    size_t direction = 0;
+    while (kDirections[direction] != options.rightToLeft)
+        ++direction;
+    ::SendDlgItemMessageW(m_hWnd, IDC_DIRECTION, CB_SETCURSEL, direction, 0);
+    EnableControls();
+}
+
+Options CVarnelDlg::ChosenOptions() const {
+    Options options;
+    options.fitToScreen = IsChecked(m_hWnd, IDC_FIT_TO_SCREEN);
+    options.fitTexts = IsChecked(m_hWnd, IDC_FIT_TEXTS);
+    options.mirrorLayout = IsChecked(m_hWnd, IDC_MIRROR_LAYOUT);
+    HWND codePages = ::GetDlgItem(m_hWnd, IDC_CODE_PAGE);
+    LRESULT codePage = ::SendMessageW(codePages, CB_GETCURSEL, 0, 0);
+    options.codePage =
+        codePage == CB_ERR
+            ? 0
+            : static_cast<unsigned>(::SendMessageW(codePages, CB_GETITEMDATA, codePage, 0));
+    LRESULT direction = ::SendDlgItemMessageW(m_hWnd, IDC_DIRECTION, CB_GETCURSEL, 0, 0);
+    options.rightToLeft =
+        direction == CB_ERR ? RightToLeftSetting::kByCodePage : kDirections[direction];
+    return options;
+}
+
+bool CVarnelDlg::HasUnsavedChanges() const {
+    Options chosen = ChosenOptions();
+    bool changed = m_bPickUnsaved;
+    for (size_t i = 0; i < kOptionKeyCount; ++i)
+        changed = changed || !SameOption(chosen, m_readOptions, static_cast<OptionKey>(i));
+    return changed;
+}
+
+void CVarnelDlg::EnableControls() {
+    Options chosen = ChosenOptions();
+    // As the library decides it for the font shown or picked.
+    UINT codePage = EntryCodePage(chosen.codePage, m_logFont.lfCharSet);
+    bool rightToLeft =
+        DecideTextDirection(chosen.rightToLeft, false, codePage == CP_ACP ? ::GetACP() : codePage)
+            .rightToLeft;
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDC_MIRROR_LAYOUT), rightToLeft);
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDC_APPLY), HasUnsavedChanges());
+}
+
+void CVarnelDlg::OnOptionChanged() {
+    EnableControls();
 }
 
 void CVarnelDlg::ShowCurrentFont() {
@@ -221,20 +399,93 @@ void CVarnelDlg::EmptyFontFields() {
     UpdateData(false);
 }
 
-void CVarnelDlg::OnSelchangeAppList() {
+void CVarnelDlg::ShowApplication() {
     ReadCurrentFont();
     if (m_bSettingsFound)
         ShowCurrentFont();
     else
         EmptyFontFields();
+    m_nShownApp = m_comboApp.GetCurSel();
+}
+
+void CVarnelDlg::OnSelchangeAppList() {
+    int chosen = m_comboApp.GetCurSel();
+    if (HasUnsavedChanges()) {
+        if (chosen == m_nShownApp)
+            return;
+        // Asked, and saved, with the shown application selected.
+        m_comboApp.SetCurSel(m_nShownApp);
+        if (!SaveOrDropChanges())
+            return;
+        m_comboApp.SetCurSel(chosen);
+    }
+    ShowApplication();
+}
+
+bool CVarnelDlg::SaveOrDropChanges() {
+    // With no application shown the changes belong to no file.
+    if (m_nShownApp == CB_ERR || !HasUnsavedChanges())
+        return true;
+    UpdateData(true);
+    char question[320] = "Save the changes to ";
+    ::lstrcpynA(question + std::strlen(question), m_strAppDir,
+                static_cast<int>(sizeof question - std::strlen(question) - 1));
+    std::strcat(question, "?");
+    int answer = ::MessageBoxA(m_hWnd, question, "Varnel", MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDNO)
+        ShowApplication();
+    return answer == IDNO || (answer == IDYES && SaveSettings());
+}
+
+void CVarnelDlg::OnApply() {
+    SaveSettings();
+}
+
+void CVarnelDlg::OnBrowse() {
+    UpdateData(true);
+    wchar_t folder[MAX_PATH];
+    if (!BrowseForFolder(m_hWnd, m_strAppDir, folder))
+        return;
+    // The tool's paths are texts of the system's code page.
+    CString text;
+    TextResult held = EncodeText(CP_ACP, folder, std::wcslen(folder), text);
+    if (held != TextResult::kDone) {
+        if (held == TextResult::kNoMemory)
+            Fail();
+        else
+            ShowWarning("Path not found!");
+        return;
+    }
+    if (!SaveOrDropChanges())
+        return;
+    int index = m_comboApp.FindStringExact(-1, folder);
+    if (index == CB_ERR)
+        index = m_comboApp.AddString(folder);
+    if (index < 0) {
+        Fail();
+        return;
+    }
+    m_comboApp.SetCurSel(index);
+    ShowApplication();
+}
+
+void CVarnelDlg::OnPreview() {
+    UpdateData(true);
+    if (m_strAppDir.IsEmpty()) {
+        ShowWarning("Select an application first!");
+        return;
+    }
+    if (!SaveOrDropChanges())
+        return;
+    if (!StartPreview(m_szPreview, m_strAppDir))
+        ShowWarning("TolvarPreview.exe could not be started!");
 }
 
 void CVarnelDlg::OnSelectFont() {
-    if (!m_bSettingsFound && !m_bFontPicked) {
-        auto font = reinterpret_cast<HFONT>(Send(WM_GETFONT));
-        if (!font || !::GetObjectA(font, sizeof m_logFont, &m_logFont))
-            ::GetObjectA(::GetStockObject(SYSTEM_FONT), sizeof m_logFont, &m_logFont);
-    }
+    // Nothing stored: the operator sees the library's fallback, so the picker
+    // starts there.
+    if (!m_bSettingsFound && !m_bFontPicked)
+        m_logFont = LibraryFallbackFont();
     CFontDialog picker(&m_logFont, CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT, this);
     m_bFontPicked = 0;
     m_bStrikeOut = m_bUnderline = m_bBold = m_bItalic = 0;
@@ -248,17 +499,34 @@ void CVarnelDlg::OnSelectFont() {
     m_bUnderline = m_logFont.lfUnderline ? 1 : 0;
     m_bBold = m_logFont.lfWeight == FW_BOLD ? 1 : 0;
     m_bItalic = m_logFont.lfItalic ? 1 : 0;
+    m_bPickUnsaved = true;
     ShowCurrentFont();
+    EnableControls();
 }
 
 void CVarnelDlg::OnOK() {
+    if (SaveSettings())
+        CDialog::OnOK();
+}
+
+bool CVarnelDlg::SaveSettings() {
     UpdateData(true);
+    // Without a selection the path would be the root folder's, where no
+    // application looks.
+    if (m_strAppDir.IsEmpty()) {
+        ShowWarning("Select an application first!");
+        return false;
+    }
     if (m_strFont.IsEmpty() && m_strSize.IsEmpty() && m_strStyle.IsEmpty()) {
         ShowWarning("Select a font first!");
-        return;
+        return false;
     }
-    if (WriteCurrentFont())
-        CDialog::OnOK();
+    if (!WriteCurrentFont())
+        return false;
+    char path[kPathBytes];
+    ini::PathInDirectory(m_strAppDir, ini::kFileName, path);
+    ReadOptions(path);
+    return true;
 }
 
 int CVarnelDlg::WriteCurrentFont() {
@@ -288,6 +556,27 @@ int CVarnelDlg::WriteCurrentFont() {
         write(key.Name(), value);
     }
     write(ini::kFaceNameKey, m_logFont.lfFaceName);
+    // Only the options the engineer changed: a value, or no key at its default.
+    Options chosen = ChosenOptions();
+    for (size_t i = 0; i < kOptionKeyCount; ++i) {
+        auto key = static_cast<OptionKey>(i);
+        if (SameOption(chosen, m_readOptions, key))
+            continue;
+        char digits[12];
+        const char* name = OptionKeyName(key);
+        if (const char* value = OptionValue(chosen, key, digits)) {
+            write(name, value);
+            continue;
+        }
+        // Every copy of a duplicated key goes, or the next would be read.
+        auto present = [&] {
+            char probe[4] = "";
+            ::GetPrivateProfileStringA(kSection, name, "\x01", probe, sizeof probe, path);
+            return std::strcmp(probe, "\x01") != 0;
+        };
+        for (int copies = 0; copies < 16 && present(); ++copies)
+            write(name, nullptr);
+    }
     if (!failed)
         return 1;
     ShowWarning(error == ERROR_PATH_NOT_FOUND ? "Path not found!" : "TOLVAR.INI-File not saved!");

@@ -29,6 +29,27 @@ class VarnelProcess : public DrivenProcess {
     static int ListSelection(HWND dialog);
     // Selects an entry as the engineer does, with the notification.
     static void SelectListEntry(HWND dialog, int index);
+    // Selects the application list's entry of this text; the notification is
+    // posted, as the dialog may ask a question before it goes on.
+    static void SelectApplication(HWND dialog, const std::string& directory);
+
+    // Picks a face, a style and a size in the picker that "Select Font" opens,
+    // as the engineer does with its lists, and confirms.
+    void PickFont(const char* face, const char* style, const char* size) const;
+    // Waits for a message box of the program with this text and presses one
+    // of its buttons.
+    void Answer(const std::string& text, int button) const;
+
+    // Presses a button and waits until the dialog has handled it: for a
+    // button after which no window opens. false when that took too long.
+    static bool Press(HWND dialog, int buttonId);
+    // Check boxes and lists of the options, worked as the engineer works them.
+    static void Toggle(HWND dialog, int checkBoxId);
+    static bool IsChecked(HWND dialog, int checkBoxId);
+    static void Choose(HWND dialog, int listId, const char* entry);
+    // The text of a list's selected entry; "(none)" without a selection.
+    static std::string Chosen(HWND dialog, int listId);
+    static bool IsEnabled(HWND dialog, int id);
 
     static std::string ProgramPath() { return ProgramInTestFolder("Varnel.exe"); }
 };

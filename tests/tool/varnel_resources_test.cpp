@@ -37,10 +37,14 @@ TEST(VarnelResources, MainDialogTemplate) {
     EXPECT_EQ(t.faceName, "MS Sans Serif");
     EXPECT_EQ(t.x, 0);
     EXPECT_EQ(t.y, 0);
-    EXPECT_EQ(t.cx, 282);
+    // Wider than the original 282 units: the options, Browse, Preview and Apply
+    // stand beside the original controls, which keep their places.
+    EXPECT_EQ(t.cx, 470);
     EXPECT_EQ(t.cy, 204);
     const DWORD field = kChild | WS_BORDER | ES_READONLY | ES_AUTOHSCROLL;
     const DWORD label = kChild | WS_GROUP | SS_RIGHT;
+    const DWORD check = kChild | WS_TABSTOP | BS_AUTOCHECKBOX;
+    const DWORD list = kChild | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
     ExpectItems(
         t, {
                {"Button", "Current Font", -1, kChild | BS_GROUPBOX, 18, 51, 245, 109},
@@ -57,6 +61,20 @@ TEST(VarnelResources, MainDialogTemplate) {
                {"ComboBox", "", IDC_APP_LIST,
                 kChild | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_SORT, 24, 22, 232, 83},
                {"Button", "Orvane Application", -1, kChild | BS_GROUPBOX, 18, 7, 245, 36},
+               // The new controls come after, in their tab order.
+               {"Button", "Browse...", IDC_BROWSE, kChild | WS_TABSTOP, 270, 21, 90, 14},
+               {"Button", "Preview", IDC_PREVIEW, kChild | WS_TABSTOP, 366, 21, 90, 14},
+               {"Button", "Options", -1, kChild | BS_GROUPBOX, 270, 51, 192, 109},
+               {"Button", "Keep dialogs on the screen", IDC_FIT_TO_SCREEN, check | WS_GROUP, 278,
+                66, 176, 10},
+               {"Button", "Widen dialogs to their texts", IDC_FIT_TEXTS, check, 278, 82, 176, 10},
+               {"Static", "Script texts:", -1, kChild | WS_GROUP, 278, 101, 62, 8},
+               {"ComboBox", "", IDC_CODE_PAGE, list, 342, 99, 112, 150},
+               {"Static", "Reading direction:", -1, kChild | WS_GROUP, 278, 119, 62, 8},
+               {"ComboBox", "", IDC_DIRECTION, list, 342, 117, 112, 60},
+               {"Button", "Mirror the layout", IDC_MIRROR_LAYOUT, check, 278, 138, 176, 10},
+               {"Static", "", IDC_IGNORED_NOTE, kChild | WS_GROUP | SS_NOPREFIX, 270, 164, 192, 34},
+               {"Button", "Apply", IDC_APPLY, kChild | WS_TABSTOP, 210, 178, 50, 14},
            });
 }
 
@@ -228,8 +246,9 @@ TEST(VarnelBinary, A32BitWindowsProgramImportingOnlySystemDlls) {
     auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(file.data() + dos->e_lfanew);
     EXPECT_EQ(nt->OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
 
-    const char* system[] = {"KERNEL32.dll", "USER32.dll", "GDI32.dll", "COMDLG32.dll",
-                            "msvcrt.dll"};
+    // COMCTL32 for the tip of a disabled Preview, SHELL32 for the folder picker.
+    const char* system[] = {"KERNEL32.dll", "USER32.dll",  "GDI32.dll", "COMDLG32.dll",
+                            "COMCTL32.dll", "SHELL32.dll", "msvcrt.dll"};
     std::vector<ImportedDll> imports = ReadImports(path);
     EXPECT_FALSE(imports.empty());
     for (const ImportedDll& dll : imports)
