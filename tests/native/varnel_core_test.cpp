@@ -1,12 +1,18 @@
 // The tool's rules that need no window: FontSetting, the style text, the keys
-// of the application list and the paths of its files.
+// of the application list and the paths of its files, the options and the
+// preview's command line.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include <cstring>
+#include <vector>
+
 #include "core/app_list.h"
+#include "core/command_line.h"
 #include "core/decimal_text.h"
 #include "core/font_setting.h"
+#include "core/options.h"
 #include "settings_path.h"
 
 namespace {
@@ -185,6 +191,215 @@ TEST(DirectoryPath, BackslashIsAlwaysAddedAndThePathMustFit256Bytes) {
     EXPECT_EQ(Path(fits + "d", "TOLVAR.INI"), "(none)");
     EXPECT_EQ(Path(std::string(254, 'd'), "APPLIST.INI"), "(none)");
     EXPECT_EQ(Path(std::string(300, 'd'), "TOLVAR.INI"), "(none)");
+}
+
+// The command line as the C runtime splits it back, for a check of the quoting.
+std::vector<std::wstring> SplitAsTheRuntimeDoes(const wchar_t* line) {
+    std::vector<std::wstring> arguments;
+    const wchar_t* c = line;
+    while (*c) {
+        while (*c == L' ')
+            ++c;
+        if (!*c)
+            break;
+        std::wstring argument;
+        bool quoted = false;
+        for (; *c && (quoted || *c != L' ');) {
+            size_t backslashes = 0;
+            while (*c == L'\\') {
+                ++backslashes;
+                ++c;
+            }
+            if (*c == L'"') {
+                argument.append(backslashes / 2, L'\\');
+                if (backslashes % 2)
+                    argument += L'"';
+                else
+                    quoted = !quoted;
+                ++c;
+            } else {
+                argument.append(backslashes, L'\\');
+                if (*c && (quoted || *c != L' '))
+                    argument += *c++;
+            }
+        }
+        arguments.push_back(argument);
+    }
+    return arguments;
+}
+
+TEST(CommandLine, QuotedArgumentsComeBackUnchanged) {
+    const wchar_t* cases[] = {L"C:\\Panels\\Boiler house",
+                              L"C:\\Panels\\Trailing\\",
+                              L"C:\\",
+                              L"\\\\server\\share\\two\\\\",
+                              L"with \"quotes\" and \\\"both\\",
+                              L"",
+                              L"\u0416\u00fc"};
+    for (const wchar_t* text : cases) {
+        wchar_t line[128] = L"program";
+        ASSERT_TRUE(AppendQuotedArgument(line, std::size(line), L"/app"));
+        ASSERT_TRUE(AppendQuotedArgument(line, std::size(line), text));
+        EXPECT_EQ(SplitAsTheRuntimeDoes(line),
+                  (std::vector<std::wstring>{L"program", L"/app", text}));
+    }
+    wchar_t exact[32] = L"p";
+    ASSERT_TRUE(AppendQuotedArgument(exact, std::size(exact), L"C:\\a b\\"));
+    EXPECT_EQ(std::wstring(exact), L"p \"C:\\a b\\\\\"");
+}
+
+TEST(CommandLine, AnArgumentThatDoesNotFitLeavesTheLineAsItWas) {
+    // "p", a blank, two quotes, 4 characters and a doubled backslash: 10
+    // characters and the terminator.
+    for (size_t room : {10u, 11u}) {
+        wchar_t line[16] = L"p";
+        bool fits = AppendQuotedArgument(line, room, L"abcd\\");
+        EXPECT_EQ(fits, room == 11u);
+        EXPECT_EQ(std::wstring(line), fits ? L"p \"abcd\\\\\"" : L"p");
+    }
+}
+
+// The stored texts in the order of OptionKey.
+StoredOptions Stored(const char* fit, const char* texts, const char* codePage,
+                     const char* rightToLeft, const char* mirror) {
+    return {{fit, texts, codePage, rightToLeft, mirror}};
+}
+
+bool AcceptsUtf8AndWindowsPages(unsigned codePage) {
+    return codePage == 65001 || (codePage >= 1250 && codePage <= 1258);
+}
+
+std::string Note(const StoredOptions& stored) {
+    char note[200];
+    IgnoredValuesNote(note, sizeof note, ReadOptions(stored, &AcceptsUtf8AndWindowsPages), stored);
+    return note;
+}
+
+TEST(Options, ReadAsTheLibraryReadsThem) {
+    const struct {
+        StoredOptions stored;
+        bool fit, texts;
+        unsigned codePage;
+        RightToLeftSetting rightToLeft;
+        bool mirror;
+        std::vector<bool> ignored;
+    } cases[] = {
+        {Stored("", "", "", "", ""),
+         false,
+         false,
+         0,
+         RightToLeftSetting::kByCodePage,
+         false,
+         {false, false, false, false, false}},
+        {Stored("1", "-3", "1251", "1", "1"),
+         true,
+         true,
+         1251,
+         RightToLeftSetting::kOn,
+         true,
+         {false, false, false, false, false}},
+        {Stored("0", "+00", "65001", "0", "0"),
+         false,
+         false,
+         65001,
+         RightToLeftSetting::kOff,
+         false,
+         {false, false, false, false, false}},
+        {Stored("yes", "1.5", "abc", "2", "yes"),
+         false,
+         false,
+         0,
+         RightToLeftSetting::kByCodePage,
+         false,
+         {true, true, true, true, true}},
+        // Numbers the library reads but cannot use, and signs alone.
+        {Stored("-", "+", "65000", " 1", "01"),
+         false,
+         false,
+         0,
+         RightToLeftSetting::kByCodePage,
+         false,
+         {true, true, true, true, true}},
+        {Stored("99999999999999999999", "0", "0", "", ""),
+         true,
+         false,
+         0,
+         RightToLeftSetting::kByCodePage,
+         false,
+         {false, false, true, false, false}},
+    };
+    for (const auto& c : cases) {
+        OptionsReading reading = ReadOptions(c.stored, &AcceptsUtf8AndWindowsPages);
+        SCOPED_TRACE(std::string(c.stored.texts[0]) + "|" + c.stored.texts[1] + "|" +
+                     c.stored.texts[2] + "|" + c.stored.texts[3] + "|" + c.stored.texts[4]);
+        EXPECT_EQ(reading.options.fitToScreen, c.fit);
+        EXPECT_EQ(reading.options.fitTexts, c.texts);
+        EXPECT_EQ(reading.options.codePage, c.codePage);
+        EXPECT_EQ(reading.options.rightToLeft, c.rightToLeft);
+        EXPECT_EQ(reading.options.mirrorLayout, c.mirror);
+        EXPECT_EQ(std::vector<bool>(reading.ignored, reading.ignored + kOptionKeyCount), c.ignored);
+    }
+}
+
+TEST(Options, SavedAsTheirValueOrAsNoKeyAtTheirDefault) {
+    Options set;
+    set.fitToScreen = set.fitTexts = set.mirrorLayout = true;
+    set.codePage = 874;
+    set.rightToLeft = RightToLeftSetting::kOff;
+    const char* setValues[] = {"1", "1", "874", "0", "1"};
+    Options defaults;
+    for (size_t i = 0; i < kOptionKeyCount; ++i) {
+        auto key = static_cast<OptionKey>(i);
+        char digits[12];
+        const char* value = OptionValue(set, key, digits);
+        ASSERT_TRUE(value) << OptionKeyName(key);
+        EXPECT_STREQ(value, setValues[i]);
+        EXPECT_EQ(OptionValue(defaults, key, digits), nullptr) << OptionKeyName(key);
+        EXPECT_FALSE(SameOption(set, defaults, key)) << OptionKeyName(key);
+        EXPECT_TRUE(SameOption(set, set, key));
+    }
+    set.rightToLeft = RightToLeftSetting::kOn;
+    char digits[12];
+    EXPECT_STREQ(OptionValue(set, OptionKey::kRightToLeft, digits), "1");
+    EXPECT_STREQ(OptionKeyName(OptionKey::kFitTexts), "FitTexts");
+}
+
+TEST(Options, TheNoteNamesEachIgnoredKeyAndItsValueCut) {
+    EXPECT_EQ(Note(Stored("1", "", "1251", "", "")), "");
+    EXPECT_EQ(Note(Stored("yes", "", "", "", "")),
+              "TOLVAR.INI holds values the library ignores: FitToScreen=yes");
+    EXPECT_EQ(Note(Stored("yes", "", "437", "x", "")),
+              "TOLVAR.INI holds values the library ignores: FitToScreen=yes, CodePage=437, "
+              "RightToLeft=x");
+    std::string longValue(10000, 'z');
+    EXPECT_EQ(Note(Stored("", "", "", "", longValue.c_str())),
+              "TOLVAR.INI holds values the library ignores: MirrorLayout=zzzzzzzzzzzzzzzz...");
+    // Cut to the room there is, and terminated.
+    StoredOptions all = Stored(longValue.c_str(), "a", "b", "c", "d");
+    char small[20];
+    IgnoredValuesNote(small, sizeof small, ReadOptions(all, &AcceptsUtf8AndWindowsPages), all);
+    EXPECT_EQ(std::string(small), "TOLVAR.INI holds va");
+}
+
+TEST(Options, EveryCodePageIsNamedWithItsNumber) {
+    EXPECT_EQ(kNamedCodePages[0].codePage, 0u);
+    for (size_t i = 1; i < kNamedCodePageCount; ++i) {
+        char number[kDecimalChars];
+        FormatDecimal(static_cast<int>(kNamedCodePages[i].codePage), number);
+        std::string name = kNamedCodePages[i].name;
+        EXPECT_EQ(name.substr(name.size() - std::strlen(number) - 2),
+                  "(" + std::string(number) + ")")
+            << name;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(kNamedCodePages[i].codePage, kNamedCodePages[j].codePage) << name;
+    }
+    for (unsigned required : {874u, 932u, 936u, 949u, 950u, 1250u, 1251u, 1252u, 1253u, 1254u,
+                              1255u, 1256u, 1257u, 1258u, 65001u}) {
+        bool named = false;
+        for (size_t i = 0; i < kNamedCodePageCount; ++i)
+            named = named || kNamedCodePages[i].codePage == required;
+        EXPECT_TRUE(named) << required;
+    }
 }
 
 } // namespace
