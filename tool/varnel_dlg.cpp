@@ -48,9 +48,16 @@ LOGFONTA LibraryFallbackFont() {
     ::GetObjectA(::GetStockObject(SYSTEM_FONT), sizeof font, &font);
     HDC screen = ::GetDC(nullptr);
     int dotsPerInch = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
     font.lfHeight = PointFontHeight(EntryFontTenths(font.lfHeight), dotsPerInch);
     font.lfWidth = EntryFontWidth(font.lfWidth);
+    // The face the system draws it in, which the picker lists.
+    if (HFONT made = ::CreateFontIndirectA(&font)) {
+        HGDIOBJ previous = ::SelectObject(screen, made);
+        ::GetTextFaceA(screen, sizeof font.lfFaceName, font.lfFaceName);
+        ::SelectObject(screen, previous);
+        ::DeleteObject(made);
+    }
+    ::ReleaseDC(nullptr, screen);
     return font;
 }
 
