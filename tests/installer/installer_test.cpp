@@ -463,17 +463,44 @@ TEST_F(Installer, AllowDowngradeReplacesANewerVersion) {
     ExpectEntry(kRelease, {});
 }
 
-TEST_F(Installer, UninstallRefusesWhileARuntimeHasTheLibraryLoaded) {
+// An uninstall while a program holds one of its files: a runtime the library,
+// an engineer the tool.
+struct HeldFile {
+    const char* name;
+    std::function<std::shared_ptr<void>()> hold;
+    const char* file; // the end of its path
+};
+
+void PrintTo(const HeldFile& h, std::ostream* out) {
+    *out << h.name;
+}
+
+class UninstallInUse : public Installer, public testing::WithParamInterface<HeldFile> {};
+
+TEST_P(UninstallInUse, ChangesNothingButTheLog) {
     ASSERT_EQ(Install(), 0) << LogText();
-    std::shared_ptr<void> loaded = LoadedLibrary(kRuntime + std::string("\\Tolvar.dll"));
+    std::shared_ptr<void> held = GetParam().hold();
     Snapshot before = TakeSnapshot();
     MarkLog();
     EXPECT_EQ(Uninstall(), 5);
     EXPECT_EQ(Joined(ChangesSince(before)), "");
-    EXPECT_NE(NewLog().find("refused (exit code 5): C:\\Runtime\\Tolvar.dll is in use"),
-              std::string::npos)
+    EXPECT_NE(NewLog().find(std::string(GetParam().file) + " is in use"), std::string::npos)
         << NewLog();
+    EXPECT_NE(NewLog().find("refused (exit code 5): "), std::string::npos) << NewLog();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Installer, UninstallInUse,
+    testing::Values(HeldFile{"RuntimeLibrary",
+                             [] { return LoadedLibrary(kRuntime + std::string("\\Tolvar.dll")); },
+                             "C:\\Runtime\\Tolvar.dll"},
+                    HeldFile{"RunningVarnel",
+                             [] {
+                                 return std::shared_ptr<void>(std::make_shared<DrivenProcess>(
+                                     ToolsFolder() + "\\Varnel.exe"));
+                             },
+                             "\\Varnel.exe"}),
+    [](const testing::TestParamInfo<HeldFile>& info) { return std::string(info.param.name); });
 
 // A run that is refused: what makes it so, the arguments, the exit code and
 // the reason in the log. A refused run changes nothing but the log.
@@ -634,9 +661,17 @@ class Wizard {
         m_driver.WaitForIdle();
     }
     void Next() const { DialogDriver::Click(m_window, IDOK); }
-    void Finish() const {
-        if (!WaitUntil([&] { return DialogDriver::Text(m_window, IDOK) == "&Finish"; }, 30000))
-            throw DriveTimeout("the install did not finish");
+    // Waits until the last page's button reads "&Finish" (or "&Close"), and
+    // presses it.
+    void Finish(const char* button = "&Finish") const {
+        // The last page's button reads so while the install runs, but disabled.
+        HWND last = ::GetDlgItem(m_window, IDOK);
+        if (!WaitUntil(
+                [&] {
+                    return DialogDriver::Text(m_window, IDOK) == button && ::IsWindowEnabled(last);
+                },
+                30000))
+            throw DriveTimeout("the wizard did not finish");
         Next();
     }
     HWND RuntimeField() const {
@@ -709,6 +744,28 @@ TEST_F(Installer, GuidedInstallChecksTheRuntimeFolderOnItsPage) {
     }
     EXPECT_EQ(Joined(ChangesSince(before)), Joined(InstallChanges({})));
     ExpectEntry(kRelease, {});
+}
+
+TEST_F(Installer, GuidedUninstallRemovesWhatItInstalled) {
+    Snapshot before = TakeSnapshot();
+    ASSERT_EQ(Install(), 0) << LogText();
+    std::string copy = TempFolder() + "\\Tolvar-uninstall.exe";
+    ASSERT_TRUE(::CopyFileA((ToolsFolder() + "\\Uninstall.exe").c_str(), copy.c_str(), FALSE));
+    {
+        DrivenProcess uninstall(copy, "_?=" + ToolsFolder());
+        try {
+            Wizard wizard(uninstall.Driver());
+            wizard.Page("Uninstall Tolvar " + kRelease);
+            wizard.Next();
+            wizard.Finish("&Close");
+        } catch (const DriveTimeout& timeout) {
+            ADD_FAILURE() << timeout.what();
+        }
+        ASSERT_TRUE(uninstall.WaitForExit(20000));
+        EXPECT_EQ(uninstall.ExitCode(), 0u) << LogText();
+    }
+    ASSERT_TRUE(::DeleteFileA(copy.c_str()));
+    EXPECT_EQ(Joined(ChangesSince(before)), "");
 }
 
 // The engineer's answer when the runtime has the library loaded: Retry once
