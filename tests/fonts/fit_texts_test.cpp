@@ -289,6 +289,36 @@ TEST_F(FitTexts, AnyLongTextStopsTheWindowAtTheScreensWidth) {
     }
 }
 
+TEST_F(FitTexts, AWidenedDialogIsPlacedAtXYOrMovedBackOntoTheScreenByTheLeastMove) {
+    SetKey("FitTexts", "1");
+    for (const EntryKind* kind : kEntryKinds) {
+        const std::pair<int, int> inside(20, 40);
+        const int width = Width(Open(*kind, kGerman, kGermanStringPrompt, &inside).layout.window);
+        ASSERT_LE(width, Screen().cx);
+        const struct {
+            const char* fitToScreen;
+            std::pair<int, int> at;
+            POINT placed;
+        } cases[] = {
+            {nullptr, {20, 40}, {20, 40}},
+            // Past the right edge as it was asked to be.
+            {nullptr, {900, 40}, {900, 40}},
+            {"1", {900, 40}, {Screen().cx - width, 40}},
+            {"1", {-30, 40}, {0, 40}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kind->name) + " at " + std::to_string(c.at.first) +
+                         (c.fitToScreen ? ", FitToScreen" : ""));
+            SetKey("FitToScreen", c.fitToScreen ? std::optional<std::string>("1") : std::nullopt);
+            Shown shown = Open(*kind, kGerman, kGermanStringPrompt, &c.at);
+            EXPECT_EQ(shown.layout.window.left, c.placed.x);
+            EXPECT_EQ(shown.layout.window.top, c.placed.y);
+            EXPECT_EQ(Width(shown.layout.window), width);
+            ExpectTextsWhole(shown);
+        }
+    }
+}
+
 TEST_F(FitTexts, OperatorStillEntersTheValueInAWidenedDialog) {
     SetKey("FitTexts", "1");
     for (const EntryKind* kind : kEntryKinds) {
