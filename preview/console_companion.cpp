@@ -6,9 +6,11 @@
 // program.
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <cwchar>
 
+#include "afx_string.h"
 #include "code_page_text.h"
 #include "core/preview_arguments.h"
 
@@ -33,13 +35,17 @@ class Handle {
     HANDLE m_handle;
 };
 
-// The window program beside this one, quoted, then this one's arguments as typed.
-bool WindowProgramCommand(CWideText& command) {
-    wchar_t path[MAX_PATH];
+// The window program beside this one: the same name with .exe.
+bool WindowProgramPath(wchar_t (&path)[MAX_PATH]) {
     DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH || length < 4)
         return false;
     std::memcpy(path + length - 4, L".exe", 4 * sizeof(wchar_t));
+    return true;
+}
+
+// The program, quoted, then this one's arguments as typed.
+bool WindowProgramCommand(const wchar_t* path, CWideText& command) {
     // What follows the program's name, which may be quoted.
     const wchar_t* typed = ::GetCommandLineW();
     bool quoted = *typed == L'"';
@@ -59,7 +65,8 @@ bool WindowProgramCommand(CWideText& command) {
 }
 
 // Bytes of the report, in this system's code page, to standard output: as
-// they are into a file or a pipe, as text into a console.
+// they are into a file or a pipe, as text into a console. That is where the
+// companion's own error goes too.
 void PassOn(HANDLE output, bool console, const char* bytes, DWORD count) {
     DWORD written;
     if (!console) {
@@ -100,7 +107,27 @@ class LineRelay {
     DWORD m_used = 0;
 };
 
-int RunReport(CWideText& command) {
+// The companion's own error line, naming the program it could not start.
+void WriteStartError(const wchar_t* program) {
+    DWORD error = ::GetLastError();
+    HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode, written;
+    wchar_t line[MAX_PATH + 96];
+    int length = std::swprintf(line, MAX_PATH + 96, L"error cannot start %ls (error %lu)\r\n",
+                               program, error);
+    if (length <= 0)
+        return;
+    if (::GetConsoleMode(output, &mode)) {
+        ::WriteConsoleW(output, line, static_cast<DWORD>(length), &written, nullptr);
+        return;
+    }
+    CString bytes;
+    if (EncodeText(CP_ACP, line, static_cast<size_t>(length), bytes) == TextResult::kDone)
+        ::WriteFile(output, bytes.GetString(), static_cast<DWORD>(std::strlen(bytes)), &written,
+                    nullptr);
+}
+
+int RunReport(const wchar_t* program, CWideText& command) {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     Handle readEnd, writeEnd;
     if (!::CreatePipe(readEnd.Out(), writeEnd.Out(), &inherit, 0))
@@ -113,9 +140,11 @@ int RunReport(CWideText& command) {
     startup.hStdOutput = writeEnd.Get();
     startup.hStdError = writeEnd.Get();
     PROCESS_INFORMATION started{};
-    if (!::CreateProcessW(nullptr, command.Data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                          &startup, &started))
+    if (!::CreateProcessW(program, command.Data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                          &startup, &started)) {
+        WriteStartError(program);
         return 2;
+    }
     Handle process(started.hProcess), thread(started.hThread);
     // Only the program holds the pipe's writing end now.
     writeEnd.Close();
@@ -141,13 +170,15 @@ int RunReport(CWideText& command) {
     return static_cast<int>(exitCode);
 }
 
-int StartWindow(CWideText& command) {
+int StartWindow(const wchar_t* program, CWideText& command) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!::CreateProcessW(nullptr, command.Data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &started))
+    if (!::CreateProcessW(program, command.Data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &started)) {
+        WriteStartError(program);
         return 2;
+    }
     ::CloseHandle(started.hThread);
     ::CloseHandle(started.hProcess);
     return 0;
@@ -156,10 +187,11 @@ int StartWindow(CWideText& command) {
 } // namespace
 
 int main(int argc, char** argv) {
+    wchar_t program[MAX_PATH];
     CWideText command;
-    if (!WindowProgramCommand(command))
+    if (!WindowProgramPath(program) || !WindowProgramCommand(program, command))
         return 2;
     PreviewArguments arguments;
     ParsePreviewArguments(argc, argv, arguments);
-    return arguments.report ? RunReport(command) : StartWindow(command);
+    return arguments.report ? RunReport(program, command) : StartWindow(program, command);
 }

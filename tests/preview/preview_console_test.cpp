@@ -137,8 +137,9 @@ TEST_P(ConsoleReport, GoesIntoTheRedirectedFileWithItsExitCode) {
             }
     EXPECT_EQ(seen, std::vector<std::string>(GetParam().starts.begin(), GetParam().starts.end()))
         << testing::PrintToString(lines);
-    if (*GetParam().pipe)
+    if (*GetParam().pipe) {
         EXPECT_EQ(lines.size(), GetParam().starts.size()) << testing::PrintToString(lines);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,5 +164,17 @@ INSTANTIATE_TEST_SUITE_P(
         ConsoleCase{
             "Piped", "/app \"%s\" /screen 800x600", " | find \"keypad \"", "0", {"keypad "}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Console, WithoutTheWindowProgramBesideItNamesTheMissingProgram) {
+    std::string folder = NewTempFolder("tolvar-console-alone-");
+    std::string companion = folder + "\\TolvarPreview.com";
+    ASSERT_TRUE(::CopyFileA("TolvarPreview.com", companion.c_str(), FALSE));
+    PreviewReport report = RunPreviewReport("/report", companion);
+    ::DeleteFileA(companion.c_str());
+    ::RemoveDirectoryA(folder.c_str());
+    EXPECT_EQ(report.exitCode, 2u);
+    EXPECT_EQ(report.lines, std::vector<std::string>{"error cannot start " + folder +
+                                                     "\\TolvarPreview.exe (error 2)"});
+}
 
 } // namespace
