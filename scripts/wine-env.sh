@@ -97,13 +97,22 @@ prepare_prefix() {
     start_wineserver
 }
 
+# remove_prefix FOLDER: removes a test's prefix, even one where a test that
+# was killed left a folder immutable (the installer tests make a read-only
+# folder so).
+remove_prefix() {
+    rm -rf "$1" 2>/dev/null && return
+    chattr -R -i "$1/drive_c" 2>/dev/null || true
+    rm -rf "$1"
+}
+
 # copy_prefix FROM TO: a prefix for one test, copied from a made one in a
 # tenth of a second. Wine only reads its DLL folders (1.2 of its 1.3 GB):
 # those are hard links; the rest (about 30 MB: the registry, win.ini, the
 # user's folders), which programs write, is copied.
 copy_prefix() {
     local windows=./drive_c/windows folder
-    rm -rf "$2"
+    remove_prefix "$2"
     mkdir -p "$2"
     tar -C "$1" --exclude="$windows/system32" --exclude="$windows/syswow64" \
         --exclude="$windows/winsxs" -cf - . | tar -C "$2" -xf -

@@ -19,7 +19,7 @@ export WINEPREFIX="$prefixes/$name"
 cleanup() {
     stop_wine
     wineserver -w >/dev/null 2>&1 || true
-    rm -rf "$WINEPREFIX"
+    remove_prefix "$WINEPREFIX"
 }
 trap cleanup EXIT
 # shellcheck disable=SC2086
