@@ -7,7 +7,11 @@
 //
 // Nothing watches every message, which would slow down exactly the messages
 // that the dialogs cost: a creation hook that ends at the first dialog window
-// subclasses that one window, which stamps the time when it is shown.
+// subclasses that one window, which stamps the time when it is shown. Other
+// openings time the first paint after the dialog shows, and the test build of
+// the library (bin/faults), loaded beside the product's, tells which dialogs
+// it made from a copy of their template laid out before their window existed,
+// and how many windows its check moved.
 #include <windows.h>
 
 #include <algorithm>
@@ -16,6 +20,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,7 +49,13 @@ struct Watch {
     // When set, what the timed dialog shows is read into look.
     const std::vector<int>* lookControls = nullptr;
     DialogLook* look = nullptr;
+    // Whether the first paint after showing is timed, and when it ended.
+    bool timePaint = false;
+    Clock::time_point painted;
 };
+
+// Posted when the dialog shows: it comes before the paint that is pending.
+constexpr UINT kPaintNow = WM_APP + 42;
 
 Watch g_watch;
 
@@ -96,6 +107,8 @@ void WatchNextDialog() {
         ::SetWindowsHookExW(WH_CBT, &OnWindowCreation, nullptr, ::GetCurrentThreadId());
 }
 
+void CloseTimedDialog(HWND dialog);
+
 void OnDialogShown(HWND dialog) {
     if (g_watch.fromOk && !g_watch.numeric) {
         g_watch.numeric = dialog;
@@ -105,6 +118,14 @@ void OnDialogShown(HWND dialog) {
     }
     g_watch.shown = Clock::now();
     g_watch.seen = true;
+    if (g_watch.timePaint) {
+        ::PostMessageW(dialog, kPaintNow, 0, 0);
+        return;
+    }
+    CloseTimedDialog(dialog);
+}
+
+void CloseTimedDialog(HWND dialog) {
     Unsubclass(dialog);
     if (g_watch.look)
         *g_watch.look = ReadDialogLook(dialog, *g_watch.lookControls);
@@ -131,6 +152,11 @@ LRESULT CALLBACK WatchedDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
         OnDialogShown(dialog);
     } else if (dialog == g_watch.numeric && message == WM_COMMAND && LOWORD(wParam) == IDOK) {
         OnNumericOk(dialog);
+    } else if (message == kPaintNow) {
+        // Everything that showing the dialog left to paint, painted now.
+        ::RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        g_watch.painted = Clock::now();
+        CloseTimedDialog(dialog);
     }
     return ::CallWindowProcW(original, dialog, message, wParam, lParam);
 }
@@ -138,9 +164,11 @@ LRESULT CALLBACK WatchedDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 // Runs one opening; when look is given, what the timed dialog shows of the
 // controls is read into it.
 double OpeningMs(bool fromOk, const std::function<void()>& open,
-                 const std::vector<int>* lookControls = nullptr, DialogLook* look = nullptr) {
+                 const std::vector<int>* lookControls = nullptr, DialogLook* look = nullptr,
+                 bool timePaint = false) {
     g_watch = Watch{};
     g_watch.fromOk = fromOk;
+    g_watch.timePaint = timePaint;
     g_watch.lookControls = lookControls;
     g_watch.look = look;
     WatchNextDialog();
@@ -151,6 +179,12 @@ double OpeningMs(bool fromOk, const std::function<void()>& open,
         std::exit(1);
     }
     return std::chrono::duration<double, std::milli>(g_watch.shown - g_watch.start).count();
+}
+
+// From the dialog's showing until it and its controls are painted.
+double FirstPaintMs(bool fromOk, const std::function<void()>& open) {
+    OpeningMs(fromOk, open, nullptr, nullptr, true);
+    return std::chrono::duration<double, std::milli>(g_watch.painted - g_watch.shown).count();
 }
 
 DialogLook LookOfOpening(bool fromOk, const std::function<void()>& open,
@@ -193,7 +227,8 @@ const ButtonImages kCancelImages = {IDCANCEL, L"CANCELUP", L"CANCELDOWN", L"CANC
 struct Row {
     const char* name;
     int templateId;
-    std::function<void()> call;
+    // Opens the dialog through these exports.
+    std::function<void(const TolvarExports&)> call;
     // The controls whose texts the library fills.
     std::vector<int> texts;
     Placement placement;
@@ -222,35 +257,97 @@ void OpenFloorDialog(HMODULE library, const Row& row, FloorDialog& floor) {
     OpenBare(library, IDD_NUMERIC_ENTRY, nullptr);
 }
 
+// The test build of the library, loaded beside the product's: the same
+// sources, which tell how they laid each dialog out.
+class TestBuild {
+  public:
+    TestBuild() {
+        char program[MAX_PATH] = "";
+        DWORD length = ::GetModuleFileNameA(nullptr, program, sizeof program);
+        std::string folder(program, length);
+        std::string path = folder.substr(0, folder.find_last_of('\\') + 1) + "faults\\Tolvar.dll";
+        HMODULE module = ::LoadLibraryA(path.c_str());
+        m_figures =
+            module
+                ? reinterpret_cast<void(__cdecl*)(int*, int*, int*, int)>(
+                      reinterpret_cast<void (*)()>(::GetProcAddress(module, "TolvarLayoutFigures")))
+                : nullptr;
+        if (!m_figures || module == Tolvar().module) {
+            std::fprintf(stderr, "cannot load the test build %s\n", path.c_str());
+            std::exit(1);
+        }
+        exports = TolvarExportsOf(module);
+    }
+    // planned, laid out after creation, moved by the check; since the last call.
+    void TakeFigures(int& planned, int& after, int& moves) const {
+        m_figures(&planned, &after, &moves, 1);
+    }
+
+    TolvarExports exports{};
+
+  private:
+    void(__cdecl* m_figures)(int*, int*, int*, int);
+};
+
+constexpr int kRouteOpenings = 5;
+
+void PrintRoute(const TestBuild& testBuild, const char* name, bool fromOk,
+                const std::function<void()>& open) {
+    int planned, after, moves;
+    testBuild.TakeFigures(planned, after, moves);
+    for (int i = 0; i < kRouteOpenings; ++i)
+        OpeningMs(fromOk, open);
+    testBuild.TakeFigures(planned, after, moves);
+    std::printf("  %-32s before %2d   after %2d   check moves %d%s\n", name, planned, after, moves,
+                fromOk ? "  (with the numeric dialog under it)" : "");
+}
+
 struct Figures {
     double bare;
     double floor;
     double library;
+    // The first paint after showing.
+    double barePaint;
+    double floorPaint;
+    double libraryPaint;
 };
 
-Figures Measure(HMODULE library, const Row& row, FloorDialog& floor, int runs) {
+Figures Measure(const TolvarLibrary& lib, const Row& row, FloorDialog& floor, int runs) {
+    HMODULE library = lib.module;
+    auto call = [&] { row.call(lib); };
     std::vector<double> bareTimes, floorTimes, libraryTimes;
+    std::vector<double> barePaints, floorPaints, libraryPaints;
     // The first openings carry first-use costs and stay out of the figures;
     // the three alternate so that a change of load on the machine weighs on
     // all alike.
     for (int i = -3; i < runs; ++i) {
         double bareTime = OpeningMs(row.fromOk, [&] { OpenBareDialog(library, row); });
         double floorTime = OpeningMs(row.fromOk, [&] { OpenFloorDialog(library, row, floor); });
-        double libraryTime = OpeningMs(row.fromOk, row.call);
+        double libraryTime = OpeningMs(row.fromOk, call);
+        double barePaint = FirstPaintMs(row.fromOk, [&] { OpenBareDialog(library, row); });
+        double floorPaint = FirstPaintMs(row.fromOk, [&] { OpenFloorDialog(library, row, floor); });
+        double libraryPaint = FirstPaintMs(row.fromOk, call);
         if (i >= 0) {
             bareTimes.push_back(bareTime);
             floorTimes.push_back(floorTime);
             libraryTimes.push_back(libraryTime);
+            barePaints.push_back(barePaint);
+            floorPaints.push_back(floorPaint);
+            libraryPaints.push_back(libraryPaint);
         }
     }
-    return {Median(bareTimes), Median(floorTimes), Median(libraryTimes)};
+    return {Median(bareTimes),  Median(floorTimes),  Median(libraryTimes),
+            Median(barePaints), Median(floorPaints), Median(libraryPaints)};
 }
 
 // The keypad dialog with FitToScreen: in a font that fits the screen and in
 // one that has to be made smaller, against the same dialogs without the key.
 // Each timed opening follows an untimed one with the same file, so that both
 // readings of the timed one find the file unchanged.
-void MeasureFitToScreen(const AppDirectory& app, const std::function<void()>& keypad, int runs) {
+void MeasureFitToScreen(const AppDirectory& app,
+                        const std::function<void(const TolvarExports&)>& keypadWith,
+                        const TestBuild& testBuild, int runs) {
+    auto keypad = [&] { keypadWith(Tolvar()); };
     const struct {
         const char* name;
         const char* height;
@@ -288,6 +385,14 @@ void MeasureFitToScreen(const AppDirectory& app, const std::function<void()>& ke
             std::printf("   %4.2f x one that fits", medians[v] / medians[1]);
         std::printf("\n");
     }
+    std::printf("  layout of each, by the test build:\n");
+    for (const auto& variant : variants) {
+        app.SetSetting("Height", variant.height);
+        ::WritePrivateProfileStringA("Tolvar", "FitToScreen", variant.key,
+                                     app.SettingsFile().c_str());
+        PrintRoute(testBuild, variant.name, false, [&] { keypadWith(testBuild.exports); });
+    }
+    ::WritePrivateProfileStringA("Tolvar", "FitToScreen", nullptr, app.SettingsFile().c_str());
     app.SetSetting("Height", "-16");
 }
 
@@ -370,14 +475,14 @@ int main(int argc, char** argv) {
         TagLink::AddTag("Message", 4, 0, "text");
         TagLink::AddTag("Level", 1, 5.0);
         const TolvarLibrary& lib = Tolvar();
-        auto numericEntryNoKey = [&] {
-            lib.NumericEntryNoKey("Level", 0, 10, "Level?", "Now", "Min", "Max", "New",
-                                  "Out of range", "Not a number");
+        auto numericEntryNoKey = [](const TolvarExports& l) {
+            l.NumericEntryNoKey("Level", 0, 10, "Level?", "Now", "Min", "Max", "New",
+                                "Out of range", "Not a number");
         };
         const Row rows[] = {
             {"AlphaEntryNoKey",
              IDD_STRING_ENTRY,
-             [&] { lib.AlphaEntryNoKey("Message", "Prompt"); },
+             [](const TolvarExports& l) { l.AlphaEntryNoKey("Message", "Prompt"); },
              {IDC_STRING_PROMPT, IDC_STRING_ENTRY},
              Placement::kTopmostCentred,
              {kOkImages, kCancelImages}},
@@ -391,9 +496,9 @@ int main(int argc, char** argv) {
              {kOkImages, kCancelImages}},
             {"NumericEntry",
              IDD_KEYPAD_ENTRY,
-             [&] {
-                 lib.NumericEntry("Level", 0, 10, "Level?", "Now", "Min", "Max", "New",
-                                  "Out of range", "Not a number");
+             [](const TolvarExports& l) {
+                 l.NumericEntry("Level", 0, 10, "Level?", "Now", "Min", "Max", "New",
+                                "Out of range", "Not a number");
              },
              {IDC_KEY_PROMPT, IDC_KEY_CUR_LABEL, IDC_KEY_CUR_VALUE, IDC_KEY_MIN_LABEL,
               IDC_KEY_MIN_VALUE, IDC_KEY_MAX_LABEL, IDC_KEY_MAX_VALUE, IDC_KEY_NEW_LABEL,
@@ -418,21 +523,37 @@ int main(int argc, char** argv) {
                     runs);
         // Shown after the figures: what the floor shows against the library.
         std::vector<std::pair<DialogLook, DialogLook>> looks;
+        std::vector<Figures> paints;
         std::vector<WORD> floorPoints;
         for (const Row& row : rows) {
             // The library's dialog is read once for the floor to copy.
-            DialogLook look = LookOfOpening(row.fromOk, row.call, row.texts);
+            DialogLook look = LookOfOpening(
+                row.fromOk, [&] { row.call(lib); }, row.texts);
             FloorDialog floor(lib.module, row.templateId, look, row.placement, row.buttons);
             DialogLook floorLook = LookOfOpening(
                 row.fromOk, [&] { OpenFloorDialog(lib.module, row, floor); }, row.texts);
             looks.emplace_back(look, floorLook);
             floorPoints.push_back(floor.PointSize());
-            Figures f = Measure(lib.module, row, floor, runs);
+            Figures f = Measure(lib, row, floor, runs);
+            paints.push_back(f);
             std::printf("  %-18s  %8d  %7.2f  %8.2f  %10.2f   %4.2f (goal <= 1.3)   %4.2f (goal <= "
-                        "1.1)\n",
+                        "1.05)\n",
                         row.name, row.templateId, f.bare, f.floor, f.library, f.library / f.bare,
                         f.library / f.floor);
         }
+        std::printf("First paint after showing (the dialog and its controls): median ms\n"
+                    "                      bare    floor  library\n");
+        for (size_t i = 0; i < paints.size(); ++i)
+            std::printf("  %-18s %6.2f   %6.2f   %6.2f\n", rows[i].name, paints[i].barePaint,
+                        paints[i].floorPaint, paints[i].libraryPaint);
+        const TestBuild testBuild;
+        std::printf(
+            "Layout, by the test build (bin/faults) of the same sources, %d openings each:\n"
+            "dialogs made from a template copy laid out before creation, dialogs laid\n"
+            "out after creation, windows moved by the check after creation\n",
+            kRouteOpenings);
+        for (const Row& row : rows)
+            PrintRoute(testBuild, row.name, row.fromOk, [&] { row.call(testBuild.exports); });
         std::printf("Font of the first text (WM_GETFONT, GetObject): library / floor\n");
         for (size_t i = 0; i < looks.size(); ++i) {
             const auto& [library, floor] = looks[i];
@@ -443,7 +564,7 @@ int main(int argc, char** argv) {
                         rows[i].name, l.lfFaceName, l.lfHeight, f.lfFaceName, f.lfHeight,
                         floorPoints[i], library.texts == floor.texts ? "same" : "different");
         }
-        MeasureFitToScreen(app, rows[2].call, runs);
+        MeasureFitToScreen(app, rows[2].call, testBuild, runs);
         MeasureFitTexts(app, runs);
     }
     SetApplicationDirectory(hadDirectory ? previous : nullptr);
