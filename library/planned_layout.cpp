@@ -67,6 +67,35 @@ bool FindCopyFont(int dotsPerInch, CopyFont& found) {
     return found.pointSize != 0;
 }
 
+// The base units and text units of a template's font. The library's
+// templates share one font, and the system's fonts do not change while it
+// runs: measured once.
+bool MeasureTemplateFont(const char* face, WORD pointSize, int dotsPerInch, BaseUnits& base,
+                         TextUnits& units) {
+    static char s_face[LF_FACESIZE] = "";
+    static WORD s_pointSize = 0;
+    static int s_dotsPerInch = 0;
+    static BaseUnits s_base{};
+    static TextUnits s_units{};
+    if (s_pointSize != pointSize || s_dotsPerInch != dotsPerInch ||
+        std::strcmp(s_face, face) != 0) {
+        CFont font;
+        font.Attach(MakeDialogFont(pointSize, face, dotsPerInch));
+        if (!font.GetSafeHandle())
+            return false;
+        HDC dc = ::GetDC(nullptr);
+        s_base = MeasureBaseUnits(dc, font);
+        s_units = MeasureTextUnits(dc, font);
+        ::ReleaseDC(nullptr, dc);
+        std::strcpy(s_face, face);
+        s_pointSize = pointSize;
+        s_dotsPerInch = dotsPerInch;
+    }
+    base = s_base;
+    units = s_units;
+    return base.x > 0 && base.y > 0;
+}
+
 int X(int units, const BaseUnits& base) {
     return DialogUnitsToPixels(units, base.x, kUnitsPerBaseX);
 }
@@ -128,7 +157,6 @@ bool CPlannedLayout::MeasureTemplate(const unsigned char* bytes, size_t size, HW
     WORD pointSize;
     std::memcpy(&pointSize, bytes + m_fontEntry.offset, sizeof pointSize);
     // The face's UTF-16 units, the terminator among them.
-    char face[LF_FACESIZE] = "";
     size_t faceUnits = (m_fontEntry.end - m_fontEntry.offset - sizeof pointSize) / 2;
     if (faceUnits > LF_FACESIZE)
         return false;
@@ -137,16 +165,12 @@ bool CPlannedLayout::MeasureTemplate(const unsigned char* bytes, size_t size, HW
         std::memcpy(&unit, bytes + m_fontEntry.offset + sizeof pointSize + 2 * i, sizeof unit);
         if (unit > 0x7F)
             return false;
-        face[i] = static_cast<char>(unit);
+        m_face[i] = static_cast<char>(unit);
     }
-    m_templateFont.Attach(MakeDialogFont(pointSize, face, dotsPerInch));
-    if (!m_templateFont.GetSafeHandle())
-        return false;
-    HDC dc = ::GetDC(nullptr);
-    m_base = MeasureBaseUnits(dc, m_templateFont);
-    TextUnits units = MeasureTextUnits(dc, m_templateFont);
-    ::ReleaseDC(nullptr, dc);
-    if (m_base.x <= 0 || m_base.y <= 0)
+    m_pointSize = pointSize;
+    m_dotsPerInch = dotsPerInch;
+    TextUnits units;
+    if (!MeasureTemplateFont(m_face, pointSize, dotsPerInch, m_base, units))
         return false;
 
     for (size_t i = 0; i < m_count; ++i) {
@@ -287,6 +311,13 @@ PlanResult CPlannedLayout::WriteCopy(const WindowPlace& window, const CopyFont& 
     return PlanResult::kPlanned;
 }
 
+HFONT CPlannedLayout::TemplateFont() const {
+    // Made when first asked for: the dialog window's font is seldom asked.
+    if (!m_templateFont.GetSafeHandle())
+        m_templateFont.Attach(MakeDialogFont(m_pointSize, m_face, m_dotsPerInch));
+    return m_templateFont;
+}
+
 const CPlannedLayout::Item* CPlannedLayout::ItemOf(HWND child, size_t index, bool* used) const {
     int id = ::GetDlgCtrlID(child);
     // The dialog manager makes the children in template order.
@@ -324,8 +355,7 @@ WindowPlace CPlannedLayout::Apply(HWND dialog, HFONT font) {
         if (const Item* item = ItemOf(child, index, used))
             MoveIfElsewhere(dialog, child, font ? item->planned : PlaceOf(item->templateBox));
         if (!font)
-            ::SendMessageW(child, WM_SETFONT,
-                           reinterpret_cast<WPARAM>(m_templateFont.GetSafeHandle()), FALSE);
+            ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(TemplateFont()), FALSE);
     }
     // Without the entry font the dialog keeps the template's size, where the
     // dialog manager would have made it.

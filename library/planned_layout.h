@@ -59,7 +59,7 @@ class CPlannedLayout {
     const TemplateWindow& Template() const { return m_template; }
     // The template's font as the dialog manager makes it: the dialog window
     // answers with it, as when it is made from the template itself.
-    HFONT TemplateFont() const { return m_templateFont; }
+    HFONT TemplateFont() const;
 
     // Rescales the measured layout to an entry font of these units, places
     // the window, and writes the copy. Laid out after creation when the
@@ -115,7 +115,10 @@ class CPlannedLayout {
     size_t m_count = 0;
     WindowFrame m_frame{};
     TemplateWindow m_template{};
-    CFont m_templateFont;
+    char m_face[LF_FACESIZE] = "";
+    WORD m_pointSize = 0;
+    int m_dotsPerInch = 0;
+    mutable CFont m_templateFont;
 
     TextUnits m_entry{};
     DialogPlacement m_placement = DialogPlacement::kEntry;
