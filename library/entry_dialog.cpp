@@ -46,9 +46,10 @@ bool CEntryFontDialog::ChooseTemplate() {
 }
 
 PlanResult CEntryFontDialog::PlanLayout(const unsigned char* bytes, size_t size) {
-    // Without an entry font the template stays as it is; the texts to fit
-    // are measured in their controls.
-    if (LayoutAfterCreation() || !m_entryFont.GetSafeHandle() || m_settings.fitTexts)
+    // Without an entry font the template stays as it is. The fonts tried for
+    // the screen are measured with the texts to fit in their controls.
+    if (LayoutAfterCreation() || !m_entryFont.GetSafeHandle() ||
+        (m_settings.fitTexts && m_settings.fitToScreen))
         return PlanResult::kAfterCreation;
     ImageButtons buttons = Buttons();
     ImageButton images[std::size(buttons.items)];
@@ -105,14 +106,9 @@ HFONT CEntryFontDialog::OnGetFont() const {
 }
 
 WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<int> texts) {
-    if (m_bPlanned) {
-        // This runs the set-font hook again, which replaces the entry font:
-        // the children get the handle as it is after that.
-        Send(WM_SETFONT, reinterpret_cast<WPARAM>(m_entryFont.GetSafeHandle()), FALSE);
-        return m_plan.Apply(m_hWnd, m_entryFont.GetSafeHandle());
-    }
     ImageButtons buttons = Buttons();
-    if (FitFontToScreen(MeasureTemplateWindow(m_hWnd), m_hWnd, texts) == ScreenFit::kFailed) {
+    if (!m_bPlanned &&
+        FitFontToScreen(MeasureTemplateWindow(m_hWnd), m_hWnd, texts) == ScreenFit::kFailed) {
         Fail();
         return FitDialogToFont(*this, m_entryFont, buttons);
     }
@@ -120,7 +116,16 @@ WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<int> texts) {
     ::GetWindowRect(m_hWnd, &window);
     ::GetClientRect(m_hWnd, &client);
     int frameWidth = window.right - window.left - client.right;
-    WindowPlace place = FitDialogToFont(*this, m_entryFont, buttons);
+    WindowPlace place;
+    if (m_bPlanned) {
+        // This runs the set-font hook again, which replaces the entry font:
+        // the children get the handle as it is after that.
+        Send(WM_SETFONT, reinterpret_cast<WPARAM>(m_entryFont.GetSafeHandle()), FALSE);
+        place = m_plan.Apply(m_hWnd, m_entryFont.GetSafeHandle());
+    } else {
+        place = FitDialogToFont(*this, m_entryFont, buttons);
+    }
+    // The texts are measured as they are shown, in the rescaled layout.
     if (!m_settings.fitTexts)
         return place;
     Widening widening;
@@ -128,12 +133,16 @@ WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<int> texts) {
         Fail();
         return place;
     }
-    return WidenDialog(m_hWnd, place, place.width - frameWidth, widening, m_call.screen);
+    WindowPlace widened =
+        WidenDialog(m_hWnd, place, place.width - frameWidth, widening, m_call.screen);
+    m_bWidened = widened.width != place.width;
+    return widened;
 }
 
 void CEntryFontDialog::Place(const WindowPlace& rect) {
     bool moved = m_placement == DialogPlacement::kEntry
                      ? PlaceEntryDialog(*this, rect, m_call, m_settings.fitToScreen)
                      : PlaceMessageDialog(*this, rect, m_call, m_settings.fitToScreen);
-    RecordLayout(m_bPlanned, m_bPlanned ? m_plan.CheckMoves() + (moved ? 1 : 0) : 0);
+    // A window widened to its texts moves for that, not for the check.
+    RecordLayout(m_bPlanned, m_bPlanned ? m_plan.CheckMoves() + (moved && !m_bWidened ? 1 : 0) : 0);
 }

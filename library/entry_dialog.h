@@ -65,7 +65,8 @@ class CEntryFontDialog : public CDialog, protected ControlRoles {
     // or the template cannot be had.
     bool ChooseTemplate();
     // Lays the dialog out before its window exists, from its template in
-    // bytes, unless it has to be done after.
+    // bytes, unless it has to be done after. Widened to its texts, it is
+    // widened once they are shown.
     PlanResult PlanLayout(const unsigned char* bytes, size_t size);
     // Makes the entry font smaller when the window would not fit the screen,
     // once; window is the dialog's when it exists, for the texts to be measured.
@@ -80,6 +81,7 @@ class CEntryFontDialog : public CDialog, protected ControlRoles {
     CPlannedLayout m_plan;
     bool m_bPlanned = false;
     bool m_bScreenFitChosen = false;
+    bool m_bWidened = false;
     // The smaller entry font that keeps the dialog on the screen, once chosen.
     LOGFONTA m_fittedFont{};
     bool m_bFitted = false;

@@ -107,8 +107,10 @@ WindowPlace PlaceOf(const Box& box) {
     return {box.left, box.top, box.right - box.left, box.bottom - box.top};
 }
 
-// The work area that the dialog manager keeps a window of this place on.
-bool DialogManagerLeaves(const WindowPlace& window) {
+// Whether the dialog manager leaves a window of this place where it is made
+// on the work area; with withinFrame only one that keeps the dialog frame's
+// distance from its right and bottom edges, else any that lies on it.
+bool DialogManagerLeaves(const WindowPlace& window, bool withinFrame) {
     RECT r{window.x, window.y, window.x + window.width, window.y + window.height};
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
@@ -117,8 +119,8 @@ bool DialogManagerLeaves(const WindowPlace& window) {
     const RECT& work = monitor.rcWork;
     return DialogManagerLeavesPlace(window.x, window.y, window.width, window.height,
                                     {work.left, work.top, work.right, work.bottom},
-                                    ::GetSystemMetrics(SM_CXDLGFRAME),
-                                    ::GetSystemMetrics(SM_CYDLGFRAME));
+                                    withinFrame ? ::GetSystemMetrics(SM_CXDLGFRAME) : 0,
+                                    withinFrame ? ::GetSystemMetrics(SM_CYDLGFRAME) : 0);
 }
 
 // A child's rectangle in the dialog's client coordinates, as the layout
@@ -237,12 +239,15 @@ PlanResult CPlannedLayout::Plan(const TextUnits& entry, DialogPlacement placemen
     for (size_t i = 0; i < m_count; ++i)
         m_items[i].planned = ScaleChildRect(m_items[i].templateBox, m_template.units, entry);
     // The message dialog is rescaled about the place where the dialog manager
-    // makes it, which it must not have pulled back.
-    if (placement == DialogPlacement::kMessage && !DialogManagerLeaves(PlaceOf(m_template.window)))
+    // makes it from the template, which it must not have pulled back.
+    if (placement == DialogPlacement::kMessage &&
+        !DialogManagerLeaves(PlaceOf(m_template.window), true))
         return PlanResult::kAfterCreation;
+    // A window partly off the work area would be pulled back; one within the
+    // dialog frame of its edge may be, and the check puts it back.
     WindowPlace window = PlacedWindow(m_frame);
     CopyFont font;
-    if (!DialogManagerLeaves(window) || !FindCopyFont(call.screen.dotsPerInch, font))
+    if (!DialogManagerLeaves(window, false) || !FindCopyFont(call.screen.dotsPerInch, font))
         return PlanResult::kAfterCreation;
     return WriteCopy(window, font);
 }

@@ -63,8 +63,8 @@ class CPlannedLayout {
 
     // Rescales the measured layout to an entry font of these units, places
     // the window, and writes the copy. Laid out after creation when the
-    // dialog manager would not leave the window there (partly off the work
-    // area), or when a rectangle cannot be written in a template.
+    // dialog manager would pull the window back (partly off the work area),
+    // or when a rectangle cannot be written in a template.
     PlanResult Plan(const TextUnits& entry, DialogPlacement placement, const EntryCall& call,
                     bool onScreen);
     // Null until planned.

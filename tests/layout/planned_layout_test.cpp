@@ -327,18 +327,42 @@ const Direction kDirections[] = {
     {"mirrored", "177", "1", &kHebrew},
 };
 
-// Whether the dialog manager leaves a window of this rectangle where the
-// template puts it on this screen: the only ones laid out before creation.
+// A window partly off the work area is laid out after creation: the dialog
+// manager would pull it back.
 bool WithinWorkArea(const RECT& r) {
     RECT work;
     ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    return r.left >= work.left && r.top >= work.top &&
-           r.right + ::GetSystemMetrics(SM_CXDLGFRAME) <= work.right &&
-           r.bottom + ::GetSystemMetrics(SM_CYDLGFRAME) <= work.bottom;
+    return r.left >= work.left && r.top >= work.top && r.right <= work.right &&
+           r.bottom <= work.bottom;
 }
 
-TEST(PlannedLayout, EveryDialogLooksAsWhenLaidOutAfterCreation) {
+// The dialog of kind through the product, through the test build and
+// through the test build laid out after creation: all three look alike, and
+// the test build says how it laid them out. Returns the dialogs it laid out
+// before creation.
+int CompareRoutes(Kind kind, const Texts& texts) {
     const TestBuild& testBuild = TheTestBuild();
+    DialogLook product = OpenAndLook(Tolvar(), kind, texts);
+    testBuild.TakeFigures();
+    DialogLook test = OpenAndLook(testBuild.exports, kind, texts);
+    TestBuild::Figures figures = testBuild.TakeFigures();
+    testBuild.LayOutAfterCreation(true);
+    DialogLook after = OpenAndLook(testBuild.exports, kind, texts);
+    testBuild.LayOutAfterCreation(false);
+    EXPECT_EQ(testBuild.TakeFigures().planned, 0);
+    ExpectSameLook(product, after);
+    ExpectSameLook(test, after);
+    // The dialog measured, and the numeric dialog under the message.
+    EXPECT_EQ(figures.planned + figures.afterCreation, kind == Kind::kMessage ? 2 : 1);
+    if (WithinWorkArea(after.window)) {
+        EXPECT_GE(figures.planned, 1) << "laid out after creation";
+    }
+    return figures.planned;
+}
+
+const Kind kKinds[] = {Kind::kString, Kind::kNumeric, Kind::kKeypad, Kind::kMessage};
+
+TEST(PlannedLayout, EveryDialogLooksAsWhenLaidOutAfterCreation) {
     AppDirectory app;
     app.SetSetting("FaceName", "DejaVu Sans");
     app.SetSetting("Weight", "400");
@@ -352,33 +376,45 @@ TEST(PlannedLayout, EveryDialogLooksAsWhenLaidOutAfterCreation) {
             app.SetSetting("Height", height);
             for (const char* fit : {"0", "1"}) {
                 app.SetSetting("FitToScreen", fit);
-                for (Kind kind : {Kind::kString, Kind::kNumeric, Kind::kKeypad, Kind::kMessage}) {
+                for (Kind kind : kKinds) {
                     SCOPED_TRACE(testing::Message()
                                  << KindName(kind) << ", " << direction.name << ", Height "
                                  << height << ", FitToScreen " << fit);
-                    DialogLook product = OpenAndLook(Tolvar(), kind, *direction.texts);
-                    testBuild.TakeFigures();
-                    DialogLook test = OpenAndLook(testBuild.exports, kind, *direction.texts);
-                    TestBuild::Figures figures = testBuild.TakeFigures();
-                    testBuild.LayOutAfterCreation(true);
-                    DialogLook after = OpenAndLook(testBuild.exports, kind, *direction.texts);
-                    testBuild.LayOutAfterCreation(false);
-                    TestBuild::Figures afterFigures = testBuild.TakeFigures();
-                    EXPECT_EQ(afterFigures.planned, 0);
-                    ExpectSameLook(product, after);
-                    ExpectSameLook(test, after);
-                    // The dialog measured, and the numeric dialog under the message.
-                    int dialogs = kind == Kind::kMessage ? 2 : 1;
-                    EXPECT_EQ(figures.planned + figures.afterCreation, dialogs);
-                    if (WithinWorkArea(after.window)) {
-                        EXPECT_GE(figures.planned, 1) << "laid out after creation";
-                    }
-                    planned += figures.planned;
+                    planned += CompareRoutes(kind, *direction.texts);
                 }
             }
         }
     }
     std::printf("%d dialogs laid out before creation\n", planned);
+}
+
+// Too long for their controls: the layout is widened once they are shown.
+const Texts kLongLatin = {
+    "Neuer Sollwert f\xFCr die Vorlauftemperatur des Heizkreises 3 im Kesselhaus Nord",
+    "Aktueller Istwert:",
+    "Der Sollwert liegt au\xDF"
+    "erhalb der zul\xE4ssigen Grenzen"};
+const Texts kLongHebrew = {
+    "\xF9\xEC\xE5\xED \xF2\xE5\xEC\xED \xF9\xEC\xE5\xED \xF2\xE5\xEC\xED \xF9\xEC"
+    "\xE5\xED \xF2\xE5\xEC\xED \xF9\xEC\xE5\xED \xF2\xE5\xEC\xED \xF9\xEC\xE5\xED",
+    "\xF2\xEB\xF9\xE9\xE5 \xF2\xEB\xF9\xE9\xE5 \xF2\xEB\xF9\xE9\xE5",
+    "\xEE\xE7\xE5\xF5 \xEC\xE8\xE5\xE5\xE7 \xEE\xE7\xE5\xF5 \xEC\xE8\xE5\xE5\xE7 "
+    "\xEE\xE7\xE5\xF5 \xEC\xE8\xE5\xE5\xE7 \xEE\xE7\xE5\xF5 \xEC\xE8\xE5\xE5\xE7"};
+
+TEST(PlannedLayout, DialogsWidenedToTheirTextsLookAsWhenLaidOutAfterCreation) {
+    AppDirectory app;
+    app.SetSetting("FaceName", "DejaVu Sans");
+    app.SetSetting("Height", "-16");
+    app.SetSetting("FitTexts", "1");
+    for (const Direction& direction : kDirections) {
+        app.SetSetting("CharSet", direction.charSet);
+        app.SetSetting("MirrorLayout", direction.mirror);
+        const Texts& texts = direction.texts == &kLatin ? kLongLatin : kLongHebrew;
+        for (Kind kind : kKinds) {
+            SCOPED_TRACE(testing::Message() << KindName(kind) << ", " << direction.name);
+            CompareRoutes(kind, texts);
+        }
+    }
 }
 
 // Moves a control and the dialog window away from where the dialog manager
