@@ -23,6 +23,7 @@ const int kMessageBoxText = 0xFFFF;
 // Control numbers of the tool's main dialog.
 const int kVarnelAppList = 1008;
 const int kVarnelSelectFont = 1002;
+const int kVarnelFitTexts = 1011;
 
 class Walk {
   public:
@@ -63,6 +64,8 @@ class Walk {
             Step("Varnel", [&] { Varnel(); });
         if (!m_options.previewPath.empty())
             Step("preview", [&] { Preview(); });
+        if (!m_options.varnelPath.empty())
+            Step("Varnel's options", [&] { VarnelOptions(); });
         return Finish();
     }
 
@@ -424,6 +427,25 @@ class Walk {
                 ClickButton(main, IDCANCEL);
             },
             exitCode);
+    }
+
+    // Varnel with an option changed and not yet applied, and a value in the
+    // file that the library ignores, named below the options.
+    void VarnelOptions() {
+        SetEntryFontKey(m_settings, "FitToScreen", "yes");
+        DWORD exitCode;
+        RunProgram(
+            m_options.varnelPath, "", nullptr,
+            [&](DWORD processId) {
+                WindowFinder varnel = WindowFinder::OfProcess(processId);
+                HWND main = varnel.WaitForDialog("Varnel", kVarnelAppList, 15000);
+                ::SendMessageA(::GetDlgItem(main, kVarnelFitTexts), BM_CLICK, 0, 0);
+                WaitUntilDrawn(main);
+                Shot("varnel-options", {main});
+                ClickButton(main, IDCANCEL);
+            },
+            exitCode);
+        SetEntryFontKey(m_settings, "FitToScreen", nullptr);
     }
 
     void DriveVarnel(const WindowFinder& varnel) {
