@@ -34,3 +34,19 @@ size_t PrivateBytes() {
     }
     return committed;
 }
+
+size_t HeapBytesInUse() {
+    HANDLE heaps[64];
+    DWORD count = ::GetProcessHeaps(64, heaps);
+    size_t inUse = 0;
+    for (DWORD i = 0; i < count && i < 64; ++i) {
+        if (!::HeapLock(heaps[i]))
+            continue;
+        PROCESS_HEAP_ENTRY entry{};
+        while (::HeapWalk(heaps[i], &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                inUse += entry.cbData;
+        ::HeapUnlock(heaps[i]);
+    }
+    return inUse;
+}

@@ -12,3 +12,5 @@ int CountGdiObjects(DWORD objectType);
 int CountThreadWindows();
 // Committed private memory of the process.
 size_t PrivateBytes();
+// Bytes of the blocks in use in every heap of the process.
+size_t HeapBytesInUse();

@@ -106,6 +106,10 @@ std::string Calls() {
     return calls;
 }
 
+void ClearCalls() {
+    Control<decltype(&TagLinkClearCallLog)>("TagLinkClearCallLog")();
+}
+
 int OpenHandles() {
     return Control<decltype(&TagLinkOpenHandleCount)>("TagLinkOpenHandleCount")();
 }

@@ -28,5 +28,7 @@ void FailSessions(bool on);
 void RefuseWrites(const char* name, bool refuse);
 // The call log with the handle numbers taken out: "OpenTagSession FindTag ...".
 std::string Calls();
+// Empties the call log, which otherwise grows with every call.
+void ClearCalls();
 int OpenHandles();
 } // namespace TagLink
