@@ -59,6 +59,22 @@ void CDialog::ForgetModalRuns() {
     g_runningModal = nullptr;
 }
 
+void CDialog::DestroyThreadDialogs() {
+    // All are cut before any goes: an owner takes the dialogs it owns along.
+    ::EnumThreadWindows(::GetCurrentThreadId(), &CDialog::CutDialog, FALSE);
+    ::EnumThreadWindows(::GetCurrentThreadId(), &CDialog::CutDialog, TRUE);
+}
+
+BOOL CALLBACK CDialog::CutDialog(HWND window, LPARAM destroy) {
+    if (::GetWindowLongPtrW(window, DWLP_DLGPROC) ==
+        reinterpret_cast<LONG_PTR>(&CDialog::DialogProc)) {
+        ::SetWindowLongPtrW(window, DWLP_USER, 0);
+        if (destroy)
+            ::DestroyWindow(window);
+    }
+    return TRUE;
+}
+
 const MessageMap* CDialog::GetThisMessageMap() {
     static const MessageMap map{nullptr, nullptr, 0};
     return &map;

@@ -76,6 +76,9 @@ class CDialog : public CWnd {
     // thread that ended inside one: its scopes never put the outer ones back,
     // and what they record lies on that thread's stack.
     static void ForgetModalRuns();
+    // Destroys the windows of this thread's dialogs, cut from their objects
+    // first. For a call that an unwinding left, which drops the objects.
+    static void DestroyThreadDialogs();
 
   protected:
     virtual const MessageMap* GetMessageMap() const { return GetThisMessageMap(); }
@@ -104,6 +107,9 @@ class CDialog : public CWnd {
     friend class CDataExchange;
     friend class CBitmapButton;
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // For DestroyThreadDialogs: cuts a dialog of ours from its object, and
+    // destroys it when destroy is TRUE.
+    static BOOL CALLBACK CutDialog(HWND window, LPARAM destroy);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool DispatchCommand(UINT notifyCode, UINT controlId);
     bool DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);

@@ -27,16 +27,34 @@ bool HasEnded(DWORD threadId) {
     return ended;
 }
 
-// What an ended thread's call left: its thread handle, its tag and session,
-// and the framework's records of its dialogs and of its module state, which
-// point into its stack. Its windows went with the thread.
-void ClearEndedCall() {
+// What a call that did not return left: its thread handle, its tag and
+// session, and the framework's records of its dialogs and of its module
+// state, which point into its stack.
+void ClearLeftCall() {
     if (g_callThreadHandle)
         ::CloseHandle(g_callThreadHandle);
     g_callThreadHandle = nullptr;
     ReleaseAbandonedTag();
     CDialog::ForgetModalRuns();
     AfxForgetModuleStateSwitches();
+}
+
+// The system calls it for every exception that passes the running call, and
+// once more when an unwinding drops the call's frames. The thread goes on
+// then: the windows of the call's dialogs, whose objects go with those
+// frames, go first, and the guard is free again.
+EXCEPTION_DISPOSITION __cdecl OnExceptionPastCall(EXCEPTION_RECORD* record, void*, CONTEXT*,
+                                                  void*) {
+    if (record->ExceptionFlags & (EXCEPTION_UNWINDING | EXCEPTION_EXIT_UNWIND)) {
+        CDialog::DestroyThreadDialogs();
+        ClearLeftCall();
+        ::InterlockedExchange(&g_callThread, 0);
+    }
+    return ExceptionContinueSearch;
+}
+
+NT_TIB* ThreadInformation() {
+    return reinterpret_cast<NT_TIB*>(::NtCurrentTeb());
 }
 
 } // namespace
@@ -52,18 +70,24 @@ OneEntryCall::OneEntryCall() {
         // Of two calls that find the same thread gone, one takes its place.
         if (::InterlockedCompareExchange(&g_callThread, self, holder) != holder)
             return;
-        ClearEndedCall();
+        ClearLeftCall();
     }
     m_first = true;
     HANDLE process = ::GetCurrentProcess();
     HANDLE thread = nullptr;
     if (::DuplicateHandle(process, ::GetCurrentThread(), process, &thread, SYNCHRONIZE, FALSE, 0))
         g_callThreadHandle = thread;
+    NT_TIB* tib = ThreadInformation();
+    m_unwind = {reinterpret_cast<UnwindRecord*>(tib->ExceptionList),
+                reinterpret_cast<void*>(&OnExceptionPastCall)};
+    tib->ExceptionList = reinterpret_cast<EXCEPTION_REGISTRATION_RECORD*>(&m_unwind);
 }
 
 OneEntryCall::~OneEntryCall() {
     if (!m_first)
         return;
+    ThreadInformation()->ExceptionList =
+        reinterpret_cast<EXCEPTION_REGISTRATION_RECORD*>(m_unwind.next);
     HANDLE thread = g_callThreadHandle;
     g_callThreadHandle = nullptr;
     ::InterlockedExchange(&g_callThread, 0);

@@ -6,7 +6,9 @@
 // The guard belongs to the thread whose call runs. A thread can end inside
 // its call without unwinding it (a script watchdog's TerminateThread, a
 // timer's ExitThread): the next call then finds the guard's thread gone,
-// clears what the ended call left behind and runs.
+// clears what the ended call left behind and runs. A thread can also go on
+// after leaving its call, when a handler of the host's or a longjmp unwinds
+// past it: the call then clears what it leaves while it is unwound.
 #pragma once
 
 class OneEntryCall {
@@ -20,5 +22,13 @@ class OneEntryCall {
     bool IsFirst() const { return m_first; }
 
   private:
+    // The call's entry in the thread's chain of exception registrations,
+    // through which the system tells it of an unwinding that passes it.
+    struct UnwindRecord {
+        UnwindRecord* next;
+        void* handler;
+    };
+
+    UnwindRecord m_unwind{};
     bool m_first = false;
 };

@@ -1,10 +1,13 @@
-// Host threads that end inside an entry call without returning from it: a
-// script watchdog's TerminateThread, a timer that calls ExitThread. The next
-// call, on another thread, opens its dialog as if nothing had happened, and
-// what the ended call held is released.
+// Host threads that leave an entry call without returning from it: a script
+// watchdog's TerminateThread and a timer that calls ExitThread end the
+// thread, a timer that jumps out of the call with longjmp (as a handler of
+// the host's unwinds past it) leaves it running. The next call, on another
+// thread, opens its dialog as if nothing had happened, and what the left
+// call held is released.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csetjmp>
 #include <functional>
 #include <string>
 
@@ -13,34 +16,48 @@
 
 namespace {
 
+enum class Ending { kTerminateThread, kTimerCallsExitThread, kTimerJumpsOut };
+
 const DWORD kTerminated = 77;
 const DWORD kExitedByTimer = 78;
+const int kLeftByJump = 79;
 
 // Set by the test once the dialog to leave is open; the host's timer then
-// ends its thread from inside the dialog's modal loop.
-std::atomic<bool> g_timerEndsThread{false};
+// leaves the call from inside the dialog's modal loop.
+std::atomic<bool> g_timerLeaves{false};
+Ending g_timerEnding = Ending::kTimerCallsExitThread;
+// Where the jumping timer's thread takes up again, outside the call.
+std::jmp_buf g_outsideTheCall;
 
-void CALLBACK EndThreadFromTimer(HWND, UINT, UINT_PTR, DWORD) {
-    if (g_timerEndsThread)
-        ::ExitThread(kExitedByTimer);
+void CALLBACK LeaveFromTimer(HWND, UINT, UINT_PTR, DWORD) {
+    if (!g_timerLeaves)
+        return;
+    if (g_timerEnding == Ending::kTimerJumpsOut)
+        std::longjmp(g_outsideTheCall, 1);
+    ::ExitThread(kExitedByTimer);
 }
 
-// One host thread that runs one entry call. However a test ends, the thread
+// One host thread that runs one entry call. A thread that jumped out of its
+// call waits until the test lets it end. However a test ends, the thread
 // does not outlive it with a dialog open.
 class HostThread {
   public:
-    HostThread(std::function<int()> call, bool withTimer)
-        : m_call(std::move(call)), m_withTimer(withTimer) {
-        g_timerEndsThread = false;
+    HostThread(std::function<int()> call, Ending ending)
+        : m_call(std::move(call)), m_ending(ending),
+          m_release(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+        g_timerLeaves = false;
+        g_timerEnding = ending;
         m_thread = ::CreateThread(nullptr, 0, &Run, this, 0, &m_id);
     }
     ~HostThread() {
-        if (!HasEnded()) {
+        ::SetEvent(m_release);
+        if (!HasEnded(1000)) {
             DialogDriver(m_id).CloseEverything();
             if (::WaitForSingleObject(m_thread, 5000) != WAIT_OBJECT_0)
                 ::TerminateThread(m_thread, kTerminated);
         }
         ::CloseHandle(m_thread);
+        ::CloseHandle(m_release);
     }
     HostThread(const HostThread&) = delete;
     HostThread& operator=(const HostThread&) = delete;
@@ -56,24 +73,40 @@ class HostThread {
         return code;
     }
     int Result() const { return m_result; }
+    // Whether the call returned, or was left by a jump, within the time.
+    bool WaitForResult(int timeoutMs) const {
+        for (int waited = 0; m_result == kNoResult; waited += 10) {
+            if (waited > timeoutMs)
+                return false;
+            ::Sleep(10);
+        }
+        return true;
+    }
 
   private:
+    static constexpr int kNoResult = -100;
+
     static DWORD WINAPI Run(void* self) {
         auto* host = static_cast<HostThread*>(self);
-        if (host->m_withTimer)
-            ::SetTimer(nullptr, 0, 20, &EndThreadFromTimer);
-        host->m_result = host->m_call();
+        if (host->m_ending != Ending::kTerminateThread)
+            ::SetTimer(nullptr, 0, 20, &LeaveFromTimer);
+        if (setjmp(g_outsideTheCall) == 0) {
+            host->m_result = host->m_call();
+        } else {
+            host->m_result = kLeftByJump;
+            ::WaitForSingleObject(host->m_release, 20000);
+        }
         return 0;
     }
 
     std::function<int()> m_call;
-    bool m_withTimer;
-    std::atomic<int> m_result{-100};
+    Ending m_ending;
+    HANDLE m_release;
+    std::atomic<int> m_result{kNoResult};
     HANDLE m_thread;
     DWORD m_id = 0;
 };
 
-enum class Ending { kTerminateThread, kTimerCallsExitThread };
 enum class Entry { kKeypad, kNoKeypad, kString };
 
 struct EndedCall {
@@ -92,6 +125,8 @@ const EndedCall kEndedCalls[] = {
     {"TerminatedInTextEntry", Ending::kTerminateThread, Entry::kString, false},
     {"TimerExitInKeypad", Ending::kTimerCallsExitThread, Entry::kKeypad, false},
     {"TimerExitInNumericMessage", Ending::kTimerCallsExitThread, Entry::kNoKeypad, true},
+    {"JumpOutOfKeypadMessage", Ending::kTimerJumpsOut, Entry::kKeypad, true},
+    {"JumpOutOfTextEntry", Ending::kTimerJumpsOut, Entry::kString, false},
 };
 
 int CallEntry(Entry entry) {
@@ -151,8 +186,7 @@ class EndedThreadCalls : public EndedThreads, public testing::WithParamInterface
 TEST_P(EndedThreadCalls, LeaveTheNextCallSound) {
     const EndedCall& c = GetParam();
     {
-        HostThread host([&] { return CallEntry(c.entry); },
-                        c.ending == Ending::kTimerCallsExitThread);
+        HostThread host([&] { return CallEntry(c.entry); }, c.ending);
         DialogDriver d(host.Id());
         HWND dialog = c.entry == Entry::kString ? d.WaitForDialog("Tolvar", IDC_STRING_ENTRY)
                                                 : WaitForNumericDialog(d, VariantOf(c.entry));
@@ -164,16 +198,26 @@ TEST_P(EndedThreadCalls, LeaveTheNextCallSound) {
         if (c.ending == Ending::kTerminateThread)
             ::TerminateThread(host.Handle(), kTerminated);
         else
-            g_timerEndsThread = true;
-        ASSERT_TRUE(host.HasEnded(5000)) << "the host thread did not end";
-        EXPECT_EQ(host.ExitCode(),
-                  c.ending == Ending::kTerminateThread ? kTerminated : kExitedByTimer);
-        EXPECT_EQ(TagLink::OpenHandles(), 2) << "the ended call holds its tag and session";
+            g_timerLeaves = true;
+        if (c.ending == Ending::kTimerJumpsOut) {
+            // The thread goes on, and the call left nothing open behind it.
+            ASSERT_TRUE(host.WaitForResult(5000)) << "the timer did not jump";
+            EXPECT_EQ(host.Result(), kLeftByJump);
+            EXPECT_FALSE(host.HasEnded());
+            EXPECT_TRUE(d.Windows().empty()) << "the left call's dialogs are still open";
+            EXPECT_EQ(TagLink::OpenHandles(), 0);
+        } else {
+            ASSERT_TRUE(host.HasEnded(5000)) << "the host thread did not end";
+            EXPECT_EQ(host.ExitCode(),
+                      c.ending == Ending::kTerminateThread ? kTerminated : kExitedByTimer);
+            EXPECT_EQ(TagLink::OpenHandles(), 2) << "the ended call holds its tag and session";
+        }
+        // The next call, while a jumped thread still runs.
+        ExpectSoundKeypadEntry();
     }
 
-    ExpectSoundKeypadEntry();
-    // The ended call's reading, its tag and session released by the next call,
-    // then that call's own.
+    // The left call's reading, its tag and session released, then the next
+    // call's own.
     const std::string ended = c.entry == Entry::kString
                                   ? "OpenTagSession FindTag GetTagType ReadTagString "
                                   : "OpenTagSession FindTag GetTagType ReadTagReal ";
@@ -193,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, EndedThreadCalls, testing::ValuesIn(kEndedCall
 // A host thread that runs is no ended one: another thread's call is still
 // refused while its dialog is open, and works once it has returned.
 TEST_F(EndedThreads, AnotherThreadIsRefusedWhileACallRuns) {
-    HostThread host([] { return CallEntry(Entry::kKeypad); }, false);
+    HostThread host([] { return CallEntry(Entry::kKeypad); }, Ending::kTerminateThread);
     DialogDriver d(host.Id());
     HWND dialog = WaitForNumericDialog(d, kKeypad);
     EXPECT_EQ(Tolvar().AlphaEntryNoKey("Note", "refused"), 0);
