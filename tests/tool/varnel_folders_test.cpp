@@ -103,15 +103,24 @@ class RemoteMemory {
     void* m_address = nullptr;
 };
 
+// Selects a folder in the picker's tree as a click would. (This Wine's
+// picker sometimes keeps the folder it started on when another is selected
+// so: the tests that look at the folder chosen start the picker on none, or
+// on that folder.)
+void SelectInPicker(const VarnelProcess& varnel, HWND picker, const std::string& folder) {
+    RemoteMemory path(picker, folder.size() + 1);
+    path.Write(folder.c_str(), folder.size() + 1);
+    varnel.Driver().WaitForIdle();
+    ::SendMessageA(picker, BFFM_SETSELECTIONA, TRUE, path.Address());
+}
+
 // Browse..., then the folder chosen in the picker as the engineer would
 // click it in the tree, and OK (or Cancel).
 void BrowseTo(const VarnelProcess& varnel, const std::string& folder, int button = IDOK) {
     HWND dialog = varnel.MainDialog();
     DialogDriver::Click(dialog, IDC_BROWSE);
     HWND picker = varnel.Driver().WaitForDialog(nullptr, kPickerTree);
-    RemoteMemory path(picker, folder.size() + 1);
-    path.Write(folder.c_str(), folder.size() + 1);
-    ::SendMessageA(picker, BFFM_SETSELECTIONA, TRUE, path.Address());
+    SelectInPicker(varnel, picker, folder);
     DialogDriver::Click(picker, button);
     varnel.Driver().WaitUntilClosed(picker);
     varnel.Driver().WaitForIdle();
@@ -154,8 +163,8 @@ class VarnelFolders : public testing::Test {
 };
 
 TEST_F(VarnelFolders, BrowseAddsAFolderForThisRunOnlyAndSavesIntoIt) {
+    // Listed, but not the runtime's current one: nothing is selected.
     DriveFolder listed;
-    SetApplicationDirectory(listed.Path().c_str());
     InstallDirectory install;
     install.SetListKey("AppCount", "1");
     install.SetListKey("APP00000", listed.Path());
@@ -171,10 +180,10 @@ TEST_F(VarnelFolders, BrowseAddsAFolderForThisRunOnlyAndSavesIntoIt) {
                   folder.Path());
         EXPECT_EQ(VarnelProcess::FontFields(dialog), "||");
         // The same folder again is selected, not listed twice.
-        VarnelProcess::SelectApplication(dialog, listed.Path());
-        varnel.Driver().WaitForIdle();
         BrowseTo(varnel, folder.Path());
         EXPECT_EQ(VarnelProcess::ListCount(dialog), 2);
+        EXPECT_EQ(VarnelProcess::ListText(dialog, VarnelProcess::ListSelection(dialog)),
+                  folder.Path());
         varnel.PickFont("DejaVu Sans", "Regular", "10");
         DialogDriver::Click(dialog, IDOK);
         ASSERT_TRUE(varnel.WaitForExit());
@@ -188,8 +197,9 @@ TEST_F(VarnelFolders, BrowseAddsAFolderForThisRunOnlyAndSavesIntoIt) {
 }
 
 TEST_F(VarnelFolders, BrowseCancelledOrRefusedKeepsTheShownApplication) {
-    AppDirectory app;
-    DriveFolder folder;
+    // Both on drive C: the picker starts on the shown one.
+    DriveFolder app, folder;
+    SetApplicationDirectory(app.Path().c_str());
     VarnelProcess varnel;
     HWND dialog = varnel.MainDialog();
     BrowseTo(varnel, folder.Path(), IDCANCEL);
@@ -200,16 +210,14 @@ TEST_F(VarnelFolders, BrowseCancelledOrRefusedKeepsTheShownApplication) {
     DialogDriver::Click(dialog, IDC_BROWSE);
     HWND picker = varnel.Driver().WaitForDialog(nullptr, kPickerTree);
     {
-        RemoteMemory path(picker, folder.Path().size() + 1);
-        path.Write(folder.Path().c_str(), folder.Path().size() + 1);
-        ::SendMessageA(picker, BFFM_SETSELECTIONA, TRUE, path.Address());
+        SelectInPicker(varnel, picker, folder.Path());
         DialogDriver::Click(picker, IDOK);
         varnel.Driver().WaitUntilClosed(picker);
     }
     varnel.Answer("Save the changes to " + app.Path() + "?", IDCANCEL);
     EXPECT_EQ(ListedApplications(dialog), std::vector<std::string>{app.Path()});
     EXPECT_EQ(VarnelProcess::FontFields(dialog), "DejaVu Sans|10|");
-    EXPECT_FALSE(FileExists(app.SettingsFile()));
+    EXPECT_FALSE(FileExists(app.Path() + "\\TOLVAR.INI"));
 }
 
 TEST_F(VarnelFolders, AFolderThatVanishesAfterBrowseIsNotFound) {
