@@ -1,8 +1,27 @@
 #include "folder_browser.h"
 
+#include <objbase.h>
 #include <shlobj.h>
 
 namespace {
+
+// The picker runs on COM, which its documentation asks the caller to start,
+// single-threaded, on the picker's thread.
+class ApartmentScope {
+  public:
+    ApartmentScope()
+        : m_started(SUCCEEDED(
+              ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+    ~ApartmentScope() {
+        if (m_started)
+            ::CoUninitialize();
+    }
+    ApartmentScope(const ApartmentScope&) = delete;
+    ApartmentScope& operator=(const ApartmentScope&) = delete;
+
+  private:
+    bool m_started;
+};
 
 // Opens the picker on the folder given, when there is one.
 int CALLBACK OnPickerEvent(HWND picker, UINT event, LPARAM, LPARAM start) {
@@ -21,6 +40,7 @@ bool BrowseForFolder(HWND owner, const char* start, wchar_t (&folder)[MAX_PATH])
     browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX;
     browse.lpfn = &OnPickerEvent;
     browse.lParam = reinterpret_cast<LPARAM>(start);
+    ApartmentScope apartment;
     PIDLIST_ABSOLUTE chosen = ::SHBrowseForFolderW(&browse);
     if (!chosen)
         return false;

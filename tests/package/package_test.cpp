@@ -48,10 +48,11 @@ TEST_P(PackagedBinary, IsAPe32WithItsVersionAndSystemImportsOnly) {
     const Deliverable& d = GetParam();
     ASSERT_TRUE(IsPe32I386(d.file)) << d.file;
     EXPECT_EQ(FileVersion(d.file), d.version);
-    // COMCTL32 for Varnel's tip on a disabled Preview.
-    const std::vector<std::string> allowed = {"KERNEL32.DLL", "USER32.DLL",   "GDI32.DLL",
-                                              "MSVCRT.DLL",   "COMDLG32.DLL", "ADVAPI32.DLL",
-                                              "SHELL32.DLL",  "COMCTL32.DLL", "TAGLINK.DLL"};
+    // COMCTL32 for Varnel's tip on a disabled Preview, OLE32 for its folder
+    // picker.
+    const std::vector<std::string> allowed = {
+        "KERNEL32.DLL", "USER32.DLL",  "GDI32.DLL",    "MSVCRT.DLL", "COMDLG32.DLL",
+        "ADVAPI32.DLL", "SHELL32.DLL", "COMCTL32.DLL", "OLE32.DLL",  "TAGLINK.DLL"};
     for (const ImportedDll& dll : ReadImports(d.file)) {
         EXPECT_NE(std::find(allowed.begin(), allowed.end(), Upper(dll.name)), allowed.end())
             << d.file << " imports " << dll.name;

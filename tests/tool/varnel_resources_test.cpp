@@ -246,9 +246,10 @@ TEST(VarnelBinary, A32BitWindowsProgramImportingOnlySystemDlls) {
     auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(file.data() + dos->e_lfanew);
     EXPECT_EQ(nt->OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
 
-    // COMCTL32 for the tip of a disabled Preview, SHELL32 for the folder picker.
+    // COMCTL32 for the tip of a disabled Preview, SHELL32 and ole32 for the
+    // folder picker.
     const char* system[] = {"KERNEL32.dll", "USER32.dll",  "GDI32.dll", "COMDLG32.dll",
-                            "COMCTL32.dll", "SHELL32.dll", "msvcrt.dll"};
+                            "COMCTL32.dll", "SHELL32.dll", "ole32.dll", "msvcrt.dll"};
     std::vector<ImportedDll> imports = ReadImports(path);
     EXPECT_FALSE(imports.empty());
     for (const ImportedDll& dll : imports)
