@@ -14,6 +14,7 @@
 
 #include "app_directory.h"
 #include "dialog_driver.h"
+#include "fault_points.h"
 #include "resource.h"
 #include "tolvar_library.h"
 
@@ -36,7 +37,11 @@ class TestBuild {
         exports = TolvarExportsOf(m_module);
         m_afterCreation = Export<void(__cdecl*)(int)>("TolvarLayOutAfterCreation");
         m_figures = Export<void(__cdecl*)(int*, int*, int*, int)>("TolvarLayoutFigures");
+        m_injectFault = Export<void(__cdecl*)(int, int)>("TolvarInjectFault");
     }
+
+    // From now on the nth entry font made fails (0: none).
+    void FailFont(int nth) const { m_injectFault(static_cast<int>(FaultPoint::kFont), nth); }
 
     void LayOutAfterCreation(bool on) const { m_afterCreation(on ? 1 : 0); }
     struct Figures {
@@ -65,6 +70,7 @@ class TestBuild {
     HMODULE m_module;
     void(__cdecl* m_afterCreation)(int);
     void(__cdecl* m_figures)(int*, int*, int*, int);
+    void(__cdecl* m_injectFault)(int, int);
 };
 
 const TestBuild& TheTestBuild() {
@@ -414,6 +420,33 @@ TEST(PlannedLayout, DialogsWidenedToTheirTextsLookAsWhenLaidOutAfterCreation) {
             SCOPED_TRACE(testing::Message() << KindName(kind) << ", " << direction.name);
             CompareRoutes(kind, texts);
         }
+    }
+}
+
+TEST(PlannedLayout, ADialogWhoseSecondFontCannotBeMadeKeepsItsTemplateLayoutAsAfterCreation) {
+    const TestBuild& testBuild = TheTestBuild();
+    AppDirectory app;
+    app.SetSetting("FaceName", "DejaVu Sans");
+    app.SetSetting("Height", "-16");
+    for (Kind kind : {Kind::kString, Kind::kNumeric, Kind::kKeypad}) {
+        SCOPED_TRACE(KindName(kind));
+        // The first reading's font is made, the second reading's is not.
+        testBuild.TakeFigures();
+        testBuild.FailFont(2);
+        DialogLook planned = OpenAndLook(testBuild.exports, kind, kLatin);
+        TestBuild::Figures figures = testBuild.TakeFigures();
+        testBuild.LayOutAfterCreation(true);
+        testBuild.FailFont(2);
+        DialogLook after = OpenAndLook(testBuild.exports, kind, kLatin);
+        testBuild.LayOutAfterCreation(false);
+        testBuild.FailFont(0);
+        testBuild.TakeFigures();
+        EXPECT_EQ(figures.planned, 1);
+        for (const ChildLook& child : after.children) {
+            if (child.className == "Edit")
+                EXPECT_STREQ(child.font.lfFaceName, "MS Sans Serif") << child.id;
+        }
+        ExpectSameLook(planned, after);
     }
 }
 
