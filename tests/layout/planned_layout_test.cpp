@@ -443,8 +443,9 @@ TEST(PlannedLayout, ADialogWhoseSecondFontCannotBeMadeKeepsItsTemplateLayoutAsAf
         testBuild.TakeFigures();
         EXPECT_EQ(figures.planned, 1);
         for (const ChildLook& child : after.children) {
-            if (child.className == "Edit")
+            if (child.className == "Edit") {
                 EXPECT_STREQ(child.font.lfFaceName, "MS Sans Serif") << child.id;
+            }
         }
         ExpectSameLook(planned, after);
     }
