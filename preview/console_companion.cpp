@@ -6,15 +6,17 @@
 // program.
 #include <windows.h>
 
-#include <cstdio>
 #include <cstring>
 #include <cwchar>
 
-#include "afx_string.h"
-#include "code_page_text.h"
-#include "core/preview_arguments.h"
+#include "core/preview_option.h"
 
 namespace {
+
+// The longest command line the system starts, with its terminating null.
+constexpr size_t kCommandLineSize = 32768;
+// A whole line of the report, or as much of it as comes at once.
+constexpr DWORD kLineSize = 4096;
 
 // Closes a handle of the system on every path.
 class Handle {
@@ -45,7 +47,7 @@ bool WindowProgramPath(wchar_t (&path)[MAX_PATH]) {
 }
 
 // The program, quoted, then this one's arguments as typed.
-bool WindowProgramCommand(const wchar_t* path, CWideText& command) {
+bool WindowProgramCommand(const wchar_t* path, wchar_t (&command)[kCommandLineSize]) {
     // What follows the program's name, which may be quoted.
     const wchar_t* typed = ::GetCommandLineW();
     bool quoted = *typed == L'"';
@@ -54,13 +56,12 @@ bool WindowProgramCommand(const wchar_t* path, CWideText& command) {
     if (quoted && *typed)
         ++typed;
     size_t pathLength = std::wcslen(path), typedLength = std::wcslen(typed);
-    if (!command.Resize(pathLength + 2 + typedLength))
+    if (pathLength + 2 + typedLength >= kCommandLineSize)
         return false;
-    wchar_t* out = command.Data();
-    out[0] = L'"';
-    std::memcpy(out + 1, path, pathLength * sizeof(wchar_t));
-    out[pathLength + 1] = L'"';
-    std::memcpy(out + pathLength + 2, typed, typedLength * sizeof(wchar_t));
+    command[0] = L'"';
+    std::memcpy(command + 1, path, pathLength * sizeof(wchar_t));
+    command[pathLength + 1] = L'"';
+    std::memcpy(command + pathLength + 2, typed, (typedLength + 1) * sizeof(wchar_t));
     return true;
 }
 
@@ -73,10 +74,11 @@ void PassOn(HANDLE output, bool console, const char* bytes, DWORD count) {
         ::WriteFile(output, bytes, count, &written, nullptr);
         return;
     }
-    CWideText text;
-    if (DecodeText(CP_ACP, bytes, count, text))
-        ::WriteConsoleW(output, text.GetString(), static_cast<DWORD>(text.GetLength()), &written,
-                        nullptr);
+    // No byte makes more than one unit.
+    wchar_t text[kLineSize];
+    int units = ::MultiByteToWideChar(CP_ACP, 0, bytes, static_cast<int>(count), text, kLineSize);
+    if (units > 0)
+        ::WriteConsoleW(output, text, static_cast<DWORD>(units), &written, nullptr);
 }
 
 // Whole lines only go to a console, so that no character is cut between two reads.
@@ -103,31 +105,49 @@ class LineRelay {
   private:
     HANDLE m_output;
     bool m_console;
-    char m_line[4096];
+    char m_line[kLineSize];
     DWORD m_used = 0;
 };
+
+// Appends text at end, as far as it fits before limit; the new end.
+wchar_t* Append(wchar_t* end, const wchar_t* limit, const wchar_t* text) {
+    while (*text && end < limit)
+        *end++ = *text++;
+    return end;
+}
 
 // The companion's own error line, naming the program it could not start.
 void WriteStartError(const wchar_t* program) {
     DWORD error = ::GetLastError();
+    wchar_t number[12];
+    wchar_t* digit = number + 11;
+    *digit = L'\0';
+    do
+        *--digit = static_cast<wchar_t>(L'0' + error % 10);
+    while (error /= 10);
+    wchar_t line[MAX_PATH + 64];
+    const wchar_t* limit = line + MAX_PATH + 64;
+    wchar_t* end = Append(line, limit, L"error cannot start ");
+    end = Append(end, limit, program);
+    end = Append(end, limit, L" (error ");
+    end = Append(end, limit, digit);
+    end = Append(end, limit, L")\r\n");
+    DWORD length = static_cast<DWORD>(end - line);
+
     HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD mode, written;
-    wchar_t line[MAX_PATH + 96];
-    int length = std::swprintf(line, MAX_PATH + 96, L"error cannot start %ls (error %lu)\r\n",
-                               program, error);
-    if (length <= 0)
-        return;
     if (::GetConsoleMode(output, &mode)) {
-        ::WriteConsoleW(output, line, static_cast<DWORD>(length), &written, nullptr);
+        ::WriteConsoleW(output, line, length, &written, nullptr);
         return;
     }
-    CString bytes;
-    if (EncodeText(CP_ACP, line, static_cast<size_t>(length), bytes) == TextResult::kDone)
-        ::WriteFile(output, bytes.GetString(), static_cast<DWORD>(std::strlen(bytes)), &written,
-                    nullptr);
+    char bytes[2 * (MAX_PATH + 64)];
+    int count = ::WideCharToMultiByte(CP_ACP, 0, line, static_cast<int>(length), bytes,
+                                      sizeof bytes, nullptr, nullptr);
+    if (count > 0)
+        ::WriteFile(output, bytes, static_cast<DWORD>(count), &written, nullptr);
 }
 
-int RunReport(const wchar_t* program, CWideText& command) {
+int RunReport(const wchar_t* program, wchar_t* command) {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     Handle readEnd, writeEnd;
     if (!::CreatePipe(readEnd.Out(), writeEnd.Out(), &inherit, 0))
@@ -140,8 +160,8 @@ int RunReport(const wchar_t* program, CWideText& command) {
     startup.hStdOutput = writeEnd.Get();
     startup.hStdError = writeEnd.Get();
     PROCESS_INFORMATION started{};
-    if (!::CreateProcessW(program, command.Data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                          &startup, &started)) {
+    if (!::CreateProcessW(program, command, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                          &started)) {
         WriteStartError(program);
         return 2;
     }
@@ -170,12 +190,12 @@ int RunReport(const wchar_t* program, CWideText& command) {
     return static_cast<int>(exitCode);
 }
 
-int StartWindow(const wchar_t* program, CWideText& command) {
+int StartWindow(const wchar_t* program, wchar_t* command) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!::CreateProcessW(program, command.Data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &started)) {
+    if (!::CreateProcessW(program, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &started)) {
         WriteStartError(program);
         return 2;
     }
@@ -188,10 +208,9 @@ int StartWindow(const wchar_t* program, CWideText& command) {
 
 int main(int argc, char** argv) {
     wchar_t program[MAX_PATH];
-    CWideText command;
+    static wchar_t command[kCommandLineSize];
     if (!WindowProgramPath(program) || !WindowProgramCommand(program, command))
         return 2;
-    PreviewArguments arguments;
-    ParsePreviewArguments(argc, argv, arguments);
-    return arguments.report ? RunReport(program, command) : StartWindow(program, command);
+    return HasReportOption(argc, argv) ? RunReport(program, command)
+                                       : StartWindow(program, command);
 }

@@ -3,26 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "preview_option.h"
+
 const char kPreviewUsage[] = "usage: TolvarPreview.exe [/report] [/app FOLDER | /all] "
                              "[/screen WIDTHxHEIGHT[,WIDTHxHEIGHT...]] [/dpi N] [/texts FILE]";
 
 namespace {
 
 const char kScreenNeeds[] = "/screen needs WIDTHxHEIGHT, each from 1 to 32767 pixels";
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// "/name" or "-name", the name in any letter case.
-bool IsOption(const char* argument, const char* name) {
-    if (*argument != '/' && *argument != '-')
-        return false;
-    for (++argument; *name; ++argument, ++name)
-        if (Lower(*argument) != *name)
-            return false;
-    return *argument == '\0';
-}
 
 bool SameSize(ScreenSize a, ScreenSize b) {
     return a.width == b.width && a.height == b.height;
@@ -78,27 +66,26 @@ ArgumentRefusal ParsePreviewArguments(int argc, const char* const* argv,
                                       PreviewArguments& arguments) {
     arguments = PreviewArguments{};
     // Known before anything is refused, so that the refusal goes where the report would.
-    for (int i = 1; i < argc; ++i)
-        arguments.report = arguments.report || IsOption(argv[i], "report");
+    arguments.report = HasReportOption(argc, argv);
     bool reportSeen = false;
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         bool hasValue = i + 1 < argc;
-        if (IsOption(argument, "report")) {
+        if (IsPreviewOption(argument, "report")) {
             if (reportSeen)
                 return {"/report is given twice", argument};
             reportSeen = true;
-        } else if (IsOption(argument, "app")) {
+        } else if (IsPreviewOption(argument, "app")) {
             if (arguments.app)
                 return {"/app is given twice", argument};
             if (!hasValue || !*argv[i + 1])
                 return {"/app needs a folder", argument};
             arguments.app = argv[++i];
-        } else if (IsOption(argument, "all")) {
+        } else if (IsPreviewOption(argument, "all")) {
             if (arguments.all)
                 return {"/all is given twice", argument};
             arguments.all = true;
-        } else if (IsOption(argument, "screen")) {
+        } else if (IsPreviewOption(argument, "screen")) {
             if (arguments.screenCount)
                 return {"/screen is given twice", argument};
             if (!hasValue)
@@ -106,7 +93,7 @@ ArgumentRefusal ParsePreviewArguments(int argc, const char* const* argv,
             ArgumentRefusal refusal = ParseScreenList(argv[++i], arguments);
             if (refusal.why)
                 return refusal;
-        } else if (IsOption(argument, "dpi")) {
+        } else if (IsPreviewOption(argument, "dpi")) {
             if (arguments.dotsPerInch)
                 return {"/dpi is given twice", argument};
             if (!hasValue)
@@ -114,7 +101,7 @@ ArgumentRefusal ParsePreviewArguments(int argc, const char* const* argv,
             if (!ParseDotsPerInch(argv[i + 1], arguments.dotsPerInch))
                 return {"/dpi needs dots per inch from 1 to 1000", argv[i + 1]};
             ++i;
-        } else if (IsOption(argument, "texts")) {
+        } else if (IsPreviewOption(argument, "texts")) {
             if (arguments.textsFile)
                 return {"/texts is given twice", argument};
             if (!hasValue || !*argv[i + 1])

@@ -1,0 +1,25 @@
+#include "preview_option.h"
+
+namespace {
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+bool IsPreviewOption(const char* argument, const char* name) {
+    if (*argument != '/' && *argument != '-')
+        return false;
+    for (++argument; *name; ++argument, ++name)
+        if (Lower(*argument) != *name)
+            return false;
+    return *argument == '\0';
+}
+
+bool HasReportOption(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i)
+        if (IsPreviewOption(argv[i], "report"))
+            return true;
+    return false;
+}
