@@ -280,25 +280,25 @@ TEST_P(IgnoredKeys, AreThoseTheLibraryReadsOtherwiseThanWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, IgnoredKeys,
     testing::Values(
-        IgnoredCase{"Missing", {"", nullptr, 1252, "", "", ""}, {}},
-        // Every number turns FitToScreen on or off; 0 names no code page.
-        IgnoredCase{"Numbers", {"0", nullptr, 1252, "+007", "1", "0"}, {}},
+        IgnoredCase{"Missing", {"", nullptr, 1252, "", "", "", ""}, {}},
+        // Every number turns FitToScreen and FitTexts on or off; 0 names no code page.
+        IgnoredCase{"Numbers", {"0", nullptr, 1252, "+007", "1", "0", "-3"}, {}},
         IgnoredCase{"SignAlone",
-                    {"", nullptr, 1252, "+", "", ""},
+                    {"", nullptr, 1252, "+", "", "", ""},
                     {"warning FitToScreen \"+\" ignored: not a number; the dialogs keep the size "
                      "of their font and their place"}},
         IgnoredCase{"TwoForOne",
-                    {"", nullptr, 1255, "", "2", "-1"},
+                    {"", nullptr, 1255, "", "2", "-1", ""},
                     {"warning RightToLeft \"2\" ignored: neither 1 nor 0; the direction follows "
                      "code page 1255",
                      "warning MirrorLayout \"-1\" ignored: neither 1 nor 0; the layout is not "
                      "mirrored"}},
         IgnoredCase{"CodePageRefused",
-                    {"37", "its bytes 0x20 to 0x7E are not ASCII", 1251, "", "", ""},
+                    {"37", "its bytes 0x20 to 0x7E are not ASCII", 1251, "", "", "", ""},
                     {"warning CodePage \"37\" ignored: its bytes 0x20 to 0x7E are not ASCII; the "
                      "texts are read in code page 1251"}},
         IgnoredCase{"CodePageSigned",
-                    {"+1251", nullptr, 1252, "", "", ""},
+                    {"+1251", nullptr, 1252, "", "", "", ""},
                     {"warning CodePage \"+1251\" ignored: not a code page number from 1 to 65535; "
                      "the texts are read in code page 1252"}}),
     [](const auto& info) { return std::string(info.param.name); });
