@@ -198,7 +198,7 @@ bool CDialog::DispatchCommand(UINT notifyCode, UINT controlId) {
             const MessageMapEntry& entry = map->entries[i];
             if (entry.message == WM_COMMAND && entry.notifyCode == notifyCode &&
                 entry.controlId == controlId) {
-                (this->*entry.onCommand)();
+                entry.onCommand(*this, controlId);
                 return true;
             }
         }
@@ -225,7 +225,7 @@ bool CDialog::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         for (size_t i = 0; i < map->count; ++i) {
             const MessageMapEntry& entry = map->entries[i];
             if (entry.message == message && entry.onMessage)
-                return (this->*entry.onMessage)(wParam, lParam, result);
+                return entry.onMessage(*this, wParam, lParam, result);
         }
     return false;
 }

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <type_traits>
 
 #include "font.h"
 #include "wnd.h"
@@ -15,9 +16,11 @@
 class CDialog;
 class CDataExchange;
 
-using CommandHandler = void (CDialog::*)();
+// The handlers are plain functions that call the dialog's member, so that a
+// map is a constant table rather than one filled in at its first use.
+using CommandHandler = void (*)(CDialog& dialog, UINT controlId);
 // Returns true when handled; result is what the dialog procedure hands back.
-using MessageHandler = bool (CDialog::*)(WPARAM wParam, LPARAM lParam, INT_PTR& result);
+using MessageHandler = bool (*)(CDialog& dialog, WPARAM wParam, LPARAM lParam, INT_PTR& result);
 
 struct MessageMapEntry {
     UINT message;    // WM_COMMAND for notifications, else the window message
@@ -33,16 +36,35 @@ struct MessageMap {
     size_t count;
 };
 
-// One row of a message map: a control's notification to a handler of class D.
-template <class D>
-constexpr MessageMapEntry OnNotify(UINT notifyCode, UINT controlId, void (D::*handler)()) {
-    return {WM_COMMAND, notifyCode, controlId, static_cast<CommandHandler>(handler), nullptr};
+// The class whose member a handler is.
+template <class Member> struct HandlerClass;
+template <class D> struct HandlerClass<void (D::*)()> { using type = D; };
+template <class D> struct HandlerClass<void (D::*)(UINT)> { using type = D; };
+template <class D> struct HandlerClass<bool (D::*)(WPARAM, LPARAM, INT_PTR&)> { using type = D; };
+
+// One row of a message map: a control's notification to the member handler
+// of a dialog class, OnNotify<&D::OnSomething>(code, id). A handler that
+// serves several controls takes the control's id.
+template <auto handler> constexpr MessageMapEntry OnNotify(UINT notifyCode, UINT controlId) {
+    using D = typename HandlerClass<decltype(handler)>::type;
+    return {WM_COMMAND, notifyCode, controlId,
+            [](CDialog& dialog, [[maybe_unused]] UINT id) {
+                if constexpr (std::is_invocable_v<decltype(handler), D&, UINT>)
+                    (static_cast<D&>(dialog).*handler)(id);
+                else
+                    (static_cast<D&>(dialog).*handler)();
+            },
+            nullptr};
 }
 
-// One row of a message map: a window message to a handler of class D.
-template <class D>
-constexpr MessageMapEntry OnMessage(UINT message, bool (D::*handler)(WPARAM, LPARAM, INT_PTR&)) {
-    return {message, 0, 0, nullptr, static_cast<MessageHandler>(handler)};
+// One row of a message map: a window message to the member handler of a
+// dialog class, OnMessage<&D::OnSomething>(message).
+template <auto handler> constexpr MessageMapEntry OnMessage(UINT message) {
+    using D = typename HandlerClass<decltype(handler)>::type;
+    return {message, 0, 0, nullptr,
+            [](CDialog& dialog, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+                return (static_cast<D&>(dialog).*handler)(wParam, lParam, result);
+            }};
 }
 
 class CDialog : public CWnd {

@@ -19,22 +19,22 @@ CKeypadEntryDlg::CKeypadEntryDlg(const NumericEntryRequest& request, double valu
     : CNumericEntryBase(kKeypadEntryControls, request, value, call, parent) {}
 
 const MessageMap* CKeypadEntryDlg::GetMessageMap() const {
-    static const MessageMapEntry entries[] = {
-        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 0, &CKeypadEntryDlg::OnDigitKey<0>),
-        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 1, &CKeypadEntryDlg::OnDigitKey<1>),
-        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 2, &CKeypadEntryDlg::OnDigitKey<2>),
-        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 3, &CKeypadEntryDlg::OnDigitKey<3>),
-        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 4, &CKeypadEntryDlg::OnDigitKey<4>),
-        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 5, &CKeypadEntryDlg::OnDigitKey<5>),
-        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 6, &CKeypadEntryDlg::OnDigitKey<6>),
-        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 7, &CKeypadEntryDlg::OnDigitKey<7>),
-        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 8, &CKeypadEntryDlg::OnDigitKey<8>),
-        OnNotify(BN_CLICKED, IDC_KEY_DIGIT_0 + 9, &CKeypadEntryDlg::OnDigitKey<9>),
-        OnNotify(BN_CLICKED, IDC_KEY_BACKSPACE, &CKeypadEntryDlg::OnBackspaceKey),
-        OnNotify(BN_CLICKED, IDC_KEY_POINT, &CKeypadEntryDlg::OnPointKey),
-        OnNotify(BN_CLICKED, IDC_KEY_MINUS, &CKeypadEntryDlg::OnMinusKey),
+    static constexpr MessageMapEntry entries[] = {
+        OnNotify<&CKeypadEntryDlg::OnDigitKey>(BN_CLICKED, IDC_KEY_DIGIT_0 + 0),
+        OnNotify<&CKeypadEntryDlg::OnDigitKey>(BN_CLICKED, IDC_KEY_DIGIT_0 + 1),
+        OnNotify<&CKeypadEntryDlg::OnDigitKey>(BN_CLICKED, IDC_KEY_DIGIT_0 + 2),
+        OnNotify<&CKeypadEntryDlg::OnDigitKey>(BN_CLICKED, IDC_KEY_DIGIT_0 + 3),
+        OnNotify<&CKeypadEntryDlg::OnDigitKey>(BN_CLICKED, IDC_KEY_DIGIT_0 + 4),
+        OnNotify<&CKeypadEntryDlg::OnDigitKey>(BN_CLICKED, IDC_KEY_DIGIT_0 + 5),
+        OnNotify<&CKeypadEntryDlg::OnDigitKey>(BN_CLICKED, IDC_KEY_DIGIT_0 + 6),
+        OnNotify<&CKeypadEntryDlg::OnDigitKey>(BN_CLICKED, IDC_KEY_DIGIT_0 + 7),
+        OnNotify<&CKeypadEntryDlg::OnDigitKey>(BN_CLICKED, IDC_KEY_DIGIT_0 + 8),
+        OnNotify<&CKeypadEntryDlg::OnDigitKey>(BN_CLICKED, IDC_KEY_DIGIT_0 + 9),
+        OnNotify<&CKeypadEntryDlg::OnBackspaceKey>(BN_CLICKED, IDC_KEY_BACKSPACE),
+        OnNotify<&CKeypadEntryDlg::OnPointKey>(BN_CLICKED, IDC_KEY_POINT),
+        OnNotify<&CKeypadEntryDlg::OnMinusKey>(BN_CLICKED, IDC_KEY_MINUS),
     };
-    static const auto focusRows = ReadOnlyFocusRows<CKeypadEntryDlg>(kKeypadEntryControls);
+    static constexpr auto focusRows = ReadOnlyFocusRows<CKeypadEntryDlg>(kKeypadEntryControls);
     static const MessageMap focusMap{CDialog::GetThisMessageMap(), focusRows.data(),
                                      focusRows.size()};
     static const MessageMap map{&focusMap, entries, std::size(entries)};
@@ -50,8 +50,8 @@ ControlRole CKeypadEntryDlg::RoleOf(int controlId) const {
 
 // A key takes the focus from the entry field, whose selection stays; each key
 // acts on that selection and hands the focus back.
-template <int Digit> void CKeypadEntryDlg::OnDigitKey() {
-    const wchar_t text[] = {static_cast<wchar_t>(L'0' + Digit), L'\0'};
+void CKeypadEntryDlg::OnDigitKey(UINT controlId) {
+    const wchar_t text[] = {static_cast<wchar_t>(L'0' + (controlId - IDC_KEY_DIGIT_0)), L'\0'};
     m_editEntry.ReplaceSel(text);
     m_editEntry.SetFocus();
 }

@@ -13,7 +13,7 @@ class CKeypadEntryDlg : public CNumericEntryBase {
     ControlRole RoleOf(int controlId) const override;
 
   private:
-    template <int Digit> void OnDigitKey();
+    void OnDigitKey(UINT controlId);
     void OnBackspaceKey();
     void OnPointKey();
     void OnMinusKey();

@@ -13,8 +13,8 @@ CMessageDlg::CMessageDlg(const char* message, const EntryCall& call, const LOGFO
 }
 
 const MessageMap* CMessageDlg::GetMessageMap() const {
-    static const MessageMapEntry entries[] = {
-        OnNotify(EN_SETFOCUS, IDC_MESSAGE_TEXT, &CMessageDlg::OnSetFocusMessage),
+    static constexpr MessageMapEntry entries[] = {
+        OnNotify<&CMessageDlg::OnSetFocusMessage>(EN_SETFOCUS, IDC_MESSAGE_TEXT),
     };
     static const MessageMap map{CDialog::GetThisMessageMap(), entries, std::size(entries)};
     return &map;

@@ -42,15 +42,16 @@ class CNumericEntryBase : public CEntryFontDialog {
     // Every read-only field hands the focus to the entry field: the message
     // map rows of a dialog D whose controls are these.
     template <class D>
-    static std::array<MessageMapEntry, 8> ReadOnlyFocusRows(const NumericEntryControls& c) {
-        return {OnNotify(EN_SETFOCUS, c.prompt, &D::OnSetFocusReadOnly),
-                OnNotify(EN_SETFOCUS, c.curLabel, &D::OnSetFocusReadOnly),
-                OnNotify(EN_SETFOCUS, c.curValue, &D::OnSetFocusReadOnly),
-                OnNotify(EN_SETFOCUS, c.minLabel, &D::OnSetFocusReadOnly),
-                OnNotify(EN_SETFOCUS, c.minValue, &D::OnSetFocusReadOnly),
-                OnNotify(EN_SETFOCUS, c.maxLabel, &D::OnSetFocusReadOnly),
-                OnNotify(EN_SETFOCUS, c.maxValue, &D::OnSetFocusReadOnly),
-                OnNotify(EN_SETFOCUS, c.newLabel, &D::OnSetFocusReadOnly)};
+    static constexpr std::array<MessageMapEntry, 8>
+    ReadOnlyFocusRows(const NumericEntryControls& c) {
+        return {OnNotify<&D::OnSetFocusReadOnly>(EN_SETFOCUS, c.prompt),
+                OnNotify<&D::OnSetFocusReadOnly>(EN_SETFOCUS, c.curLabel),
+                OnNotify<&D::OnSetFocusReadOnly>(EN_SETFOCUS, c.curValue),
+                OnNotify<&D::OnSetFocusReadOnly>(EN_SETFOCUS, c.minLabel),
+                OnNotify<&D::OnSetFocusReadOnly>(EN_SETFOCUS, c.minValue),
+                OnNotify<&D::OnSetFocusReadOnly>(EN_SETFOCUS, c.maxLabel),
+                OnNotify<&D::OnSetFocusReadOnly>(EN_SETFOCUS, c.maxValue),
+                OnNotify<&D::OnSetFocusReadOnly>(EN_SETFOCUS, c.newLabel)};
     }
     void OnSetFocusReadOnly();
 

@@ -16,9 +16,9 @@ CStringEntryDlg::CStringEntryDlg(const char* initialText, const char* prompt, co
 }
 
 const MessageMap* CStringEntryDlg::GetMessageMap() const {
-    static const MessageMapEntry entries[] = {
-        OnNotify(EN_CHANGE, IDC_STRING_ENTRY, &CStringEntryDlg::OnChangeEntry),
-        OnNotify(EN_SETFOCUS, IDC_STRING_PROMPT, &CStringEntryDlg::OnSetFocusPrompt),
+    static constexpr MessageMapEntry entries[] = {
+        OnNotify<&CStringEntryDlg::OnChangeEntry>(EN_CHANGE, IDC_STRING_ENTRY),
+        OnNotify<&CStringEntryDlg::OnSetFocusPrompt>(EN_SETFOCUS, IDC_STRING_PROMPT),
     };
     static const MessageMap map{CDialog::GetThisMessageMap(), entries, std::size(entries)};
     return &map;

@@ -66,14 +66,14 @@ CPreviewDlg::CPreviewDlg(const PreviewLibrary& library, const PreviewArguments& 
     : CDialog(IDD_PREVIEW, nullptr), m_library(library), m_arguments(arguments) {}
 
 const MessageMap* CPreviewDlg::GetMessageMap() const {
-    static const MessageMapEntry entries[] = {
-        OnNotify(BN_CLICKED, IDC_SHOW_STRING, &CPreviewDlg::OnShowString),
-        OnNotify(BN_CLICKED, IDC_SHOW_NUMERIC, &CPreviewDlg::OnShowNumeric),
-        OnNotify(BN_CLICKED, IDC_SHOW_KEYPAD, &CPreviewDlg::OnShowKeypad),
-        OnNotify(BN_CLICKED, IDC_SHOW_MESSAGE, &CPreviewDlg::OnShowMessage),
-        OnNotify(BN_CLICKED, IDC_CHECK_ALL, &CPreviewDlg::OnCheckAll),
-        OnNotify(CBN_SELCHANGE, IDC_TEXTS, &CPreviewDlg::OnTextsChanged),
-        OnNotify(CBN_SELCHANGE, IDC_APP, &CPreviewDlg::OnAppChanged),
+    static constexpr MessageMapEntry entries[] = {
+        OnNotify<&CPreviewDlg::OnShowString>(BN_CLICKED, IDC_SHOW_STRING),
+        OnNotify<&CPreviewDlg::OnShowNumeric>(BN_CLICKED, IDC_SHOW_NUMERIC),
+        OnNotify<&CPreviewDlg::OnShowKeypad>(BN_CLICKED, IDC_SHOW_KEYPAD),
+        OnNotify<&CPreviewDlg::OnShowMessage>(BN_CLICKED, IDC_SHOW_MESSAGE),
+        OnNotify<&CPreviewDlg::OnCheckAll>(BN_CLICKED, IDC_CHECK_ALL),
+        OnNotify<&CPreviewDlg::OnTextsChanged>(CBN_SELCHANGE, IDC_TEXTS),
+        OnNotify<&CPreviewDlg::OnAppChanged>(CBN_SELCHANGE, IDC_APP),
     };
     static const MessageMap map{CDialog::GetThisMessageMap(), entries, std::size(entries)};
     return &map;

@@ -91,21 +91,21 @@ CVarnelDlg::CVarnelDlg(CWnd* parent) : CDialog(IDD_VARNEL_DIALOG, parent) {
 }
 
 const MessageMap* CVarnelDlg::GetMessageMap() const {
-    static const MessageMapEntry entries[] = {
-        OnMessage(WM_SYSCOMMAND, &CVarnelDlg::OnSysCommand),
-        OnMessage(WM_PAINT, &CVarnelDlg::OnPaint),
-        OnMessage(WM_QUERYDRAGICON, &CVarnelDlg::OnQueryDragIcon),
-        OnNotify(BN_CLICKED, IDC_SELECT_FONT, &CVarnelDlg::OnSelectFont),
-        OnNotify(BN_CLICKED, IDHELP, &CVarnelDlg::OnHelpButton),
-        OnNotify(CBN_SELCHANGE, IDC_APP_LIST, &CVarnelDlg::OnSelchangeAppList),
-        OnNotify(BN_CLICKED, IDC_APPLY, &CVarnelDlg::OnApply),
-        OnNotify(BN_CLICKED, IDC_BROWSE, &CVarnelDlg::OnBrowse),
-        OnNotify(BN_CLICKED, IDC_PREVIEW, &CVarnelDlg::OnPreview),
-        OnNotify(BN_CLICKED, IDC_FIT_TO_SCREEN, &CVarnelDlg::OnOptionChanged),
-        OnNotify(BN_CLICKED, IDC_FIT_TEXTS, &CVarnelDlg::OnOptionChanged),
-        OnNotify(CBN_SELCHANGE, IDC_CODE_PAGE, &CVarnelDlg::OnOptionChanged),
-        OnNotify(CBN_SELCHANGE, IDC_DIRECTION, &CVarnelDlg::OnOptionChanged),
-        OnNotify(BN_CLICKED, IDC_MIRROR_LAYOUT, &CVarnelDlg::OnOptionChanged),
+    static constexpr MessageMapEntry entries[] = {
+        OnMessage<&CVarnelDlg::OnSysCommand>(WM_SYSCOMMAND),
+        OnMessage<&CVarnelDlg::OnPaint>(WM_PAINT),
+        OnMessage<&CVarnelDlg::OnQueryDragIcon>(WM_QUERYDRAGICON),
+        OnNotify<&CVarnelDlg::OnSelectFont>(BN_CLICKED, IDC_SELECT_FONT),
+        OnNotify<&CVarnelDlg::OnHelpButton>(BN_CLICKED, IDHELP),
+        OnNotify<&CVarnelDlg::OnSelchangeAppList>(CBN_SELCHANGE, IDC_APP_LIST),
+        OnNotify<&CVarnelDlg::OnApply>(BN_CLICKED, IDC_APPLY),
+        OnNotify<&CVarnelDlg::OnBrowse>(BN_CLICKED, IDC_BROWSE),
+        OnNotify<&CVarnelDlg::OnPreview>(BN_CLICKED, IDC_PREVIEW),
+        OnNotify<&CVarnelDlg::OnOptionChanged>(BN_CLICKED, IDC_FIT_TO_SCREEN),
+        OnNotify<&CVarnelDlg::OnOptionChanged>(BN_CLICKED, IDC_FIT_TEXTS),
+        OnNotify<&CVarnelDlg::OnOptionChanged>(CBN_SELCHANGE, IDC_CODE_PAGE),
+        OnNotify<&CVarnelDlg::OnOptionChanged>(CBN_SELCHANGE, IDC_DIRECTION),
+        OnNotify<&CVarnelDlg::OnOptionChanged>(BN_CLICKED, IDC_MIRROR_LAYOUT),
     };
     static const MessageMap map{CDialog::GetThisMessageMap(), entries, std::size(entries)};
     return &map;
