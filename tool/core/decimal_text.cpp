@@ -25,8 +25,9 @@ int DecimalValue(const char* text) {
 size_t FormatDecimal(int value, char (&text)[kDecimalChars]) {
     char digits[kDecimalChars];
     size_t count = 0;
-    // Digits of the magnitude, taken from the negative side so INT_MIN fits.
-    long long rest = value < 0 ? value : -static_cast<long long>(value);
+    // Digits of the magnitude, taken from the negative side so INT_MIN fits;
+    // in int, whose division needs no routine of the runtime.
+    int rest = value < 0 ? value : -value;
     do {
         digits[count++] = static_cast<char>('0' - rest % 10);
         rest /= 10;
