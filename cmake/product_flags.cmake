@@ -9,6 +9,12 @@ set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
 # overrides, the build type's -O.
 add_compile_options(-Os)
 add_link_options(-Os)
+# LTO makes the code at link time: a DLL's link keeps every function that it
+# could export, unless each has a section of its own there too, which the
+# linker then drops when nothing calls it. Not in programs, where it only pads
+# the functions; not -fdata-sections, with which the linker lays zero-filled
+# data out in the file's .data instead of .bss.
+add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-ffunction-sections>)
 # Nothing thrown can reach a window procedure or the host: no exceptions. The
 # binaries run on the one user-interface thread of their program or of the
 # host, so function statics need no lock (whose failure would throw), and
