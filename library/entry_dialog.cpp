@@ -64,10 +64,11 @@ PlanResult CEntryFontDialog::PlanLayout(const unsigned char* bytes, size_t size)
     FitFontToScreen(m_plan.Template(), nullptr, {});
     if (!m_entryFont.GetSafeHandle())
         return PlanResult::kAfterCreation;
-    HDC dc = ::GetDC(nullptr);
-    TextUnits entry = MeasureTextUnits(dc, m_entryFont);
-    ::ReleaseDC(nullptr, dc);
-    return m_plan.Plan(entry, m_placement, m_call, m_settings.fitToScreen);
+    CShownTexts shown;
+    if (m_settings.fitTexts && !ShownTexts(shown))
+        return PlanResult::kNoMemory;
+    return m_plan.Plan(m_entryFont, m_placement, m_call, m_settings.fitToScreen,
+                       m_settings.fitTexts ? &shown : nullptr);
 }
 
 ScreenFit CEntryFontDialog::FitFontToScreen(const TemplateWindow& dialog, HWND window,
@@ -125,24 +126,44 @@ WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<int> texts) {
     } else {
         place = FitDialogToFont(*this, m_entryFont, buttons);
     }
-    // The texts are measured as they are shown, in the rescaled layout.
     if (!m_settings.fitTexts)
         return place;
+    if (m_bPlanned && m_entryFont.GetSafeHandle())
+        return CheckPlannedWidening(place, frameWidth, texts);
+    // The texts are measured as they are shown, in the rescaled layout.
     Widening widening;
-    if (!WideningOfDialog(m_hWnd, texts, widening)) {
+    if (!WideningOfDialog(m_hWnd, texts, nullptr, widening)) {
         Fail();
         return place;
     }
-    WindowPlace widened =
-        WidenDialog(m_hWnd, place, place.width - frameWidth, widening, m_call.screen);
-    m_bWidened = widened.width != place.width;
-    return widened;
+    return WidenDialog(m_hWnd, place, place.width - frameWidth, widening, m_call.screen);
+}
+
+WindowPlace CEntryFontDialog::CheckPlannedWidening(const WindowPlace& rescaled, int frameWidth,
+                                                   std::initializer_list<int> texts) {
+    int widths[kMostTextControls] = {};
+    size_t count = 0;
+    for (int id : texts)
+        if (count < kMostTextControls)
+            widths[count++] = m_plan.RescaledWidth(id);
+    Widening shown;
+    if (!WideningOfDialog(m_hWnd, texts, widths, shown)) {
+        Fail();
+        return rescaled;
+    }
+    int clientWidth = rescaled.width - frameWidth;
+    Widening within = WideningWithinScreen(shown, clientWidth, frameWidth, m_call.screen.width);
+    const Widening& planned = m_plan.TextWidening();
+    if (static_cast<long long>(within.numerator) * planned.denominator ==
+        static_cast<long long>(planned.numerator) * within.denominator)
+        return WidenedDialog(rescaled, clientWidth, within);
+    m_plan.MoveToRescaled(m_hWnd);
+    return WidenDialog(m_hWnd, rescaled, clientWidth, shown, m_call.screen);
 }
 
 void CEntryFontDialog::Place(const WindowPlace& rect) {
     bool moved = m_placement == DialogPlacement::kEntry
                      ? PlaceEntryDialog(*this, rect, m_call, m_settings.fitToScreen)
                      : PlaceMessageDialog(*this, rect, m_call, m_settings.fitToScreen);
-    // A window widened to its texts moves for that, not for the check.
-    RecordLayout(m_bPlanned, m_bPlanned ? m_plan.CheckMoves() + (moved && !m_bWidened ? 1 : 0) : 0);
+    RecordLayout(m_bPlanned, m_bPlanned ? m_plan.CheckMoves() + (moved ? 1 : 0) : 0);
 }

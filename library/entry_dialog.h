@@ -13,6 +13,7 @@
 #include "entry_font.h"
 #include "font.h"
 #include "planned_layout.h"
+#include "widen_to_texts.h"
 
 class CEntryFontDialog : public CDialog, protected ControlRoles {
   public:
@@ -42,6 +43,9 @@ class CEntryFontDialog : public CDialog, protected ControlRoles {
     HFONT OnGetFont() const override;
     // The buttons that show images.
     virtual ImageButtons Buttons() const = 0;
+    // The script texts and numbers that FitToEntryFont's texts will show,
+    // before the window exists; false when memory runs out.
+    virtual bool ShownTexts(CShownTexts& texts) const = 0;
     // Rescales all the dialog's controls to the entry font, the bitmap buttons
     // as large as their images, and returns the window rectangle that the
     // dialog takes with it. With FitTexts on, the layout is then made wider
@@ -65,9 +69,14 @@ class CEntryFontDialog : public CDialog, protected ControlRoles {
     // or the template cannot be had.
     bool ChooseTemplate();
     // Lays the dialog out before its window exists, from its template in
-    // bytes, unless it has to be done after. Widened to its texts, it is
-    // widened once they are shown.
+    // bytes, unless it has to be done after; widened to its texts as they
+    // will be shown.
     PlanResult PlanLayout(const unsigned char* bytes, size_t size);
+    // With the layout planned: the texts as the controls show them confirm
+    // the widening planned, or the layout goes back to the rescaling alone
+    // and is widened as they are shown. Returns the window widened.
+    WindowPlace CheckPlannedWidening(const WindowPlace& rescaled, int frameWidth,
+                                     std::initializer_list<int> texts);
     // Makes the entry font smaller when the window would not fit the screen,
     // once; window is the dialog's when it exists, for the texts to be measured.
     ScreenFit FitFontToScreen(const TemplateWindow& dialog, HWND window,
@@ -81,7 +90,6 @@ class CEntryFontDialog : public CDialog, protected ControlRoles {
     CPlannedLayout m_plan;
     bool m_bPlanned = false;
     bool m_bScreenFitChosen = false;
-    bool m_bWidened = false;
     // The smaller entry font that keeps the dialog on the screen, once chosen.
     LOGFONTA m_fittedFont{};
     bool m_bFitted = false;

@@ -36,6 +36,10 @@ ImageButtons CMessageDlg::Buttons() const {
     return {{{IDOK, &m_btnOK}}, 1};
 }
 
+bool CMessageDlg::ShownTexts(CShownTexts& texts) const {
+    return texts.Add(IDC_MESSAGE_TEXT, TextCodePage(), m_strMessage);
+}
+
 ControlRole CMessageDlg::RoleOf(int controlId) const {
     return controlId == IDC_MESSAGE_TEXT ? ControlRole::kScriptText : ControlRole::kOther;
 }

@@ -19,6 +19,7 @@ class CMessageDlg : public CEntryFontDialog {
     void DoDataExchange(CDataExchange* dx) override;
     bool OnInitDialog() override;
     ImageButtons Buttons() const override;
+    bool ShownTexts(CShownTexts& texts) const override;
     ControlRole RoleOf(int controlId) const override;
 
   private:

@@ -64,6 +64,29 @@ bool CNumericEntryBase::OnInitDialog() {
     return true;
 }
 
+bool CNumericEntryBase::ShownTexts(CShownTexts& texts) const {
+    const NumericEntryControls& c = m_controls;
+    UINT codePage = TextCodePage();
+    const struct {
+        int id;
+        double value;
+    } numbers[] = {{c.curValue, m_dValue}, {c.minValue, m_dLowLimit}, {c.maxValue, m_dHighLimit}};
+    if (!texts.Add(c.prompt, codePage, m_strPrompt) ||
+        !texts.Add(c.curLabel, codePage, m_strCurLabel) ||
+        !texts.Add(c.minLabel, codePage, m_strMinLabel) ||
+        !texts.Add(c.maxLabel, codePage, m_strMaxLabel) ||
+        !texts.Add(c.newLabel, codePage, m_strNewLabel))
+        return false;
+    // As ShowNumber shows them: ASCII, the same in every code page.
+    for (const auto& number : numbers) {
+        char shown[kNumberChars];
+        FormatNumber(number.value, shown);
+        if (!texts.Add(number.id, 1252, shown))
+            return false;
+    }
+    return true;
+}
+
 // Numbers are ASCII in every code page.
 void CNumericEntryBase::ShowNumber(double value, const CEdit& field) {
     FormatNumber(value, m_szNumber);

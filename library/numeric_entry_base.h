@@ -37,6 +37,7 @@ class CNumericEntryBase : public CEntryFontDialog {
     void OnOK() override;
     void OnCancel() override;
     ImageButtons Buttons() const override;
+    bool ShownTexts(CShownTexts& texts) const override;
     ControlRole RoleOf(int controlId) const override;
 
     // Every read-only field hands the focus to the entry field: the message

@@ -6,6 +6,7 @@
 #include "core/placement.h"
 #include "memory.h"
 #include "place_entry_dialog.h"
+#include "widen_to_texts.h"
 
 static_assert(sizeof(DLGTEMPLATE) == kTemplateItemFixedBytes, "the header's fixed part");
 static_assert(sizeof(DLGITEMTEMPLATE) == kTemplateItemFixedBytes, "an item's fixed part");
@@ -186,7 +187,7 @@ bool CPlannedLayout::MeasureTemplate(const unsigned char* bytes, size_t size, HW
         for (size_t b = 0; b < buttonCount; ++b)
             if (buttons[b].id == item.id)
                 box = ResizedBox(box, buttons[b].image.cx, buttons[b].image.cy);
-        m_items[i] = {item.id, offsets[i], box, {}};
+        m_items[i] = {item.id, offsets[i], box, item.style, item.dwExtendedStyle, {}, {}};
     }
 
     int clientWidth = X(header.cx, m_base), clientHeight = Y(header.cy, m_base);
@@ -225,19 +226,56 @@ WindowPlace CPlannedLayout::RescaledWindow(const WindowFrame& frame) const {
 }
 
 WindowPlace CPlannedLayout::PlacedWindow(const WindowFrame& frame) const {
-    WindowPlace rect = RescaledWindow(frame);
+    WindowPlace rescaled = RescaledWindow(frame);
+    WindowPlace rect =
+        WidenedDialog(rescaled, rescaled.width - frame.left - frame.right, m_widening);
     return m_placement == DialogPlacement::kEntry ? EntryDialogPlace(rect, m_call, m_onScreen)
                                                   : MessageDialogPlace(rect, m_call, m_onScreen);
 }
 
-PlanResult CPlannedLayout::Plan(const TextUnits& entry, DialogPlacement placement,
-                                const EntryCall& call, bool onScreen) {
-    m_entry = entry;
+Widening CPlannedLayout::WideningFor(const CShownTexts& texts, HFONT font) const {
+    MeasuredText measured[kMostTextControls];
+    size_t count = 0;
+    HDC dc = ::GetDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(dc, font);
+    for (size_t t = 0; t < texts.Count(); ++t) {
+        const Item* item = nullptr;
+        for (size_t i = 0; i < m_count && !item; ++i)
+            if (m_items[i].id == texts.Id(t))
+                item = &m_items[i];
+        if (!item)
+            continue;
+        int width = item->rescaled.width;
+        RECT border{0, 0, 0, 0};
+        ::AdjustWindowRectEx(&border, item->style, FALSE, item->exStyle);
+        int clientWidth = width - (border.right - border.left);
+        const CWideText& text = texts.Text(t);
+        SIZE extent{};
+        ::GetTextExtentPoint32W(dc, text.GetString(), static_cast<int>(text.GetLength()), &extent);
+        int shown = clientWidth - ExpectedEditMargins(dc, font, clientWidth);
+        measured[count++] = {extent.cx, shown, width};
+    }
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(nullptr, dc);
+    WindowPlace window = RescaledWindow(m_frame);
+    int frameWidth = m_frame.left + m_frame.right;
+    return WideningWithinScreen(WideningForTexts(measured, count), window.width - frameWidth,
+                                frameWidth, m_call.screen.width);
+}
+
+PlanResult CPlannedLayout::Plan(HFONT entryFont, DialogPlacement placement, const EntryCall& call,
+                                bool onScreen, const CShownTexts* texts) {
+    HDC dc = ::GetDC(nullptr);
+    m_entry = MeasureTextUnits(dc, entryFont);
+    ::ReleaseDC(nullptr, dc);
     m_placement = placement;
     m_call = call;
     m_onScreen = onScreen;
     for (size_t i = 0; i < m_count; ++i)
-        m_items[i].planned = ScaleChildRect(m_items[i].templateBox, m_template.units, entry);
+        m_items[i].rescaled = ScaleChildRect(m_items[i].templateBox, m_template.units, m_entry);
+    m_widening = texts ? WideningFor(*texts, entryFont) : kNoWidening;
+    for (size_t i = 0; i < m_count; ++i)
+        m_items[i].planned = WidenedControl(m_items[i].rescaled, m_widening);
     // The message dialog is rescaled about the place where the dialog manager
     // makes it from the template, which it must not have pulled back.
     if (placement == DialogPlacement::kMessage &&
@@ -336,6 +374,22 @@ const CPlannedLayout::Item* CPlannedLayout::ItemOf(HWND child, size_t index, boo
             return &m_items[i];
         }
     return nullptr;
+}
+
+int CPlannedLayout::RescaledWidth(int id) const {
+    for (size_t i = 0; i < m_count; ++i)
+        if (m_items[i].id == id)
+            return m_items[i].rescaled.width;
+    return 0;
+}
+
+void CPlannedLayout::MoveToRescaled(HWND dialog) {
+    bool used[kMostItems] = {};
+    size_t index = 0;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT), ++index)
+        if (const Item* item = ItemOf(child, index, used))
+            MoveIfElsewhere(dialog, child, item->rescaled);
 }
 
 void CPlannedLayout::MoveIfElsewhere(HWND dialog, HWND child, const WindowPlace& place) {

@@ -12,9 +12,11 @@
 #include "core/dialog_template_items.h"
 #include "core/dialog_units.h"
 #include "core/scaling.h"
+#include "core/text_widening.h"
 #include "entry_call.h"
 #include "entry_font.h"
 #include "font.h"
+#include "widen_to_texts.h"
 
 // A button drawn with an image: it takes the image's size before the rescaling.
 struct ImageButton {
@@ -61,12 +63,20 @@ class CPlannedLayout {
     // answers with it, as when it is made from the template itself.
     HFONT TemplateFont() const;
 
-    // Rescales the measured layout to an entry font of these units, places
-    // the window, and writes the copy. Laid out after creation when the
-    // dialog manager would pull the window back (partly off the work area),
-    // or when a rectangle cannot be written in a template.
-    PlanResult Plan(const TextUnits& entry, DialogPlacement placement, const EntryCall& call,
-                    bool onScreen);
+    // Rescales the measured layout to the entry font, widens it to texts
+    // when they are given, places the window, and writes the copy. Laid out
+    // after creation when the dialog manager would pull the window back
+    // (partly off the work area), or when a rectangle cannot be written in a
+    // template.
+    PlanResult Plan(HFONT entryFont, DialogPlacement placement, const EntryCall& call,
+                    bool onScreen, const CShownTexts* texts);
+    // The factor the plan widened the layout by, within the screen.
+    const Widening& TextWidening() const { return m_widening; }
+    // The width a control takes by the rescaling alone; 0 for one not planned.
+    int RescaledWidth(int id) const;
+    // Moves every child to its place by the rescaling alone, unwidened, and
+    // counts each move.
+    void MoveToRescaled(HWND dialog);
     // Null until planned.
     const DLGTEMPLATE* Copy() const { return static_cast<const DLGTEMPLATE*>(m_copy); }
 
@@ -84,7 +94,10 @@ class CPlannedLayout {
         int id;
         size_t offset; // of its fixed part in the template measured
         Box templateBox;
-        WindowPlace planned;
+        DWORD style;
+        DWORD exStyle;
+        WindowPlace rescaled;
+        WindowPlace planned; // rescaled, then widened
     };
     // More than any template of the library holds.
     static constexpr size_t kMostItems = 40;
@@ -95,6 +108,9 @@ class CPlannedLayout {
     // The window's rectangle by the rescaling, then by the placement.
     WindowPlace RescaledWindow(const WindowFrame& frame) const;
     WindowPlace PlacedWindow(const WindowFrame& frame) const;
+    // The factor by which the rescaled layout must be widened for the texts,
+    // measured in the entry font, within the screen.
+    Widening WideningFor(const CShownTexts& texts, HFONT font) const;
     PlanResult WriteCopy(const WindowPlace& window, const struct CopyFont& font);
     const Item* ItemOf(HWND child, size_t index, bool* used) const;
     void MoveIfElsewhere(HWND dialog, HWND child, const WindowPlace& place);
@@ -124,6 +140,7 @@ class CPlannedLayout {
     DialogPlacement m_placement = DialogPlacement::kEntry;
     EntryCall m_call{};
     bool m_onScreen = false;
+    Widening m_widening = kNoWidening;
     void* m_copy = nullptr;
     int m_checkMoves = 0;
 };

@@ -68,6 +68,10 @@ ImageButtons CStringEntryDlg::Buttons() const {
     return {{{IDOK, &m_btnOK}, {IDCANCEL, &m_btnCancel}}, 2};
 }
 
+bool CStringEntryDlg::ShownTexts(CShownTexts& texts) const {
+    return texts.Add(IDC_STRING_PROMPT, TextCodePage(), m_strPrompt);
+}
+
 ControlRole CStringEntryDlg::RoleOf(int controlId) const {
     return controlId == IDC_STRING_PROMPT || controlId == IDC_STRING_ENTRY
                ? ControlRole::kScriptText

@@ -18,6 +18,7 @@ class CStringEntryDlg : public CEntryFontDialog {
     void OnOK() override;
     void OnCancel() override;
     ImageButtons Buttons() const override;
+    bool ShownTexts(CShownTexts& texts) const override;
     ControlRole RoleOf(int controlId) const override;
 
   private:

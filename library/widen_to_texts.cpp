@@ -1,5 +1,10 @@
 #include "widen_to_texts.h"
 
+#include <cstring>
+
+#include "code_page_text.h"
+#include "core/dialog_units.h"
+
 namespace {
 
 int WidthOf(const RECT& r) {
@@ -36,14 +41,18 @@ MeasuredText MeasureControlText(HDC dc, HWND control, HFONT font, const CWideTex
     return {TextExtent(dc, font, text), controlWidth - hidden, controlWidth};
 }
 
-bool WideningOfDialog(HWND dialog, std::initializer_list<int> textControls, Widening& widening) {
+bool WideningOfDialog(HWND dialog, std::initializer_list<int> textControls, const int* widths,
+                      Widening& widening) {
     MeasuredText texts[kMostTextControls];
     size_t count = 0;
     HDC dc = ::GetDC(dialog);
     bool read = true;
+    size_t index = 0;
     for (int id : textControls) {
         HWND control = ::GetDlgItem(dialog, id);
         CWideText text;
+        int given = widths ? widths[index] : 0;
+        ++index;
         if (!control || count == kMostTextControls)
             continue;
         read = ReadControlText(control, text);
@@ -52,7 +61,8 @@ bool WideningOfDialog(HWND dialog, std::initializer_list<int> textControls, Wide
         RECT window;
         ::GetWindowRect(control, &window);
         auto font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
-        texts[count++] = MeasureControlText(dc, control, font, text, WidthOf(window));
+        texts[count++] =
+            MeasureControlText(dc, control, font, text, given > 0 ? given : WidthOf(window));
     }
     ::ReleaseDC(dialog, dc);
     widening = WideningForTexts(texts, count);
@@ -75,4 +85,33 @@ WindowPlace WidenDialog(HWND dialog, const WindowPlace& window, int clientWidth,
                        SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     }
     return WidenedDialog(window, clientWidth, within);
+}
+
+bool CShownTexts::Add(int id, UINT codePage, const char* text) {
+    if (m_count == kMostTextControls)
+        return true;
+    if (!DecodeText(codePage, text ? text : "", text ? std::strlen(text) : 0, m_texts[m_count]))
+        return false;
+    m_ids[m_count++] = id;
+    return true;
+}
+
+int ExpectedEditMargins(HDC dc, HFONT font, int clientWidth) {
+    // Only outline fonts give margins: half an average letter on each side,
+    // and none in a control too narrow for them and two average letters.
+    static const wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    HGDIOBJ previous = ::SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    SIZE letters{};
+    int margins = 0;
+    if (::GetTextMetricsW(dc, &metrics) &&
+        (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) &&
+        ::GetTextExtentPoint32W(dc, kLetters, 52, &letters)) {
+        int average = FontBaseUnits(letters.cx, metrics.tmHeight).x;
+        margins = 2 * (average / 2);
+        if (clientWidth < margins + 2 * average)
+            margins = 0;
+    }
+    ::SelectObject(dc, previous);
+    return margins;
 }

@@ -24,9 +24,33 @@ MeasuredText MeasureControlText(HDC dc, HWND control, HFONT font, const CWideTex
 // No dialog has more controls with texts to fit.
 constexpr size_t kMostTextControls = 8;
 
-// The texts of the controls (numbers of the dialog's children) as the dialog
-// is laid out now, each in its own font; false when memory runs out.
-bool WideningOfDialog(HWND dialog, std::initializer_list<int> textControls, Widening& widening);
+// The texts of the controls (numbers of the dialog's children), each in its
+// own font, against the controls' widths as the dialog is laid out now, or
+// against widths[i] for the ith control where widths is given and that is
+// positive; false when memory runs out.
+bool WideningOfDialog(HWND dialog, std::initializer_list<int> textControls, const int* widths,
+                      Widening& widening);
+
+// The texts that a dialog's controls will show, known before its window exists.
+class CShownTexts {
+  public:
+    // The text in the dialog's code page as its control receives it; false
+    // when memory runs out.
+    bool Add(int id, UINT codePage, const char* text);
+    size_t Count() const { return m_count; }
+    int Id(size_t i) const { return m_ids[i]; }
+    const CWideText& Text(size_t i) const { return m_texts[i]; }
+
+  private:
+    int m_ids[kMostTextControls] = {};
+    CWideText m_texts[kMostTextControls];
+    size_t m_count = 0;
+};
+
+// The left and right margins that an edit control of this client width takes
+// from font, as far as they can be told before it exists: what the real
+// control takes is checked once it does.
+int ExpectedEditMargins(HDC dc, HFONT font, int clientWidth);
 
 // Makes every child's left edge and width, and the client width of window
 // (the dialog's place, its client width clientWidth), wider by the factor,

@@ -344,9 +344,8 @@ bool WithinWorkArea(const RECT& r) {
 
 // The dialog of kind through the product, through the test build and
 // through the test build laid out after creation: all three look alike, and
-// the test build says how it laid them out. Returns the dialogs it laid out
-// before creation.
-int CompareRoutes(Kind kind, const Texts& texts) {
+// the test build says how it laid them out, which it returns.
+TestBuild::Figures CompareRoutes(Kind kind, const Texts& texts) {
     const TestBuild& testBuild = TheTestBuild();
     DialogLook product = OpenAndLook(Tolvar(), kind, texts);
     testBuild.TakeFigures();
@@ -363,7 +362,7 @@ int CompareRoutes(Kind kind, const Texts& texts) {
     if (WithinWorkArea(after.window)) {
         EXPECT_GE(figures.planned, 1) << "laid out after creation";
     }
-    return figures.planned;
+    return figures;
 }
 
 const Kind kKinds[] = {Kind::kString, Kind::kNumeric, Kind::kKeypad, Kind::kMessage};
@@ -386,7 +385,7 @@ TEST(PlannedLayout, EveryDialogLooksAsWhenLaidOutAfterCreation) {
                     SCOPED_TRACE(testing::Message()
                                  << KindName(kind) << ", " << direction.name << ", Height "
                                  << height << ", FitToScreen " << fit);
-                    planned += CompareRoutes(kind, *direction.texts);
+                    planned += CompareRoutes(kind, *direction.texts).planned;
                 }
             }
         }
@@ -407,18 +406,31 @@ const Texts kLongHebrew = {
     "\xEE\xE7\xE5\xF5 \xEC\xE8\xE5\xE5\xE7 \xEE\xE7\xE5\xF5 \xEC\xE8\xE5\xE5\xE7 "
     "\xEE\xE7\xE5\xF5 \xEC\xE8\xE5\xE5\xE7 \xEE\xE7\xE5\xF5 \xEC\xE8\xE5\xE5\xE7"};
 
+// Widened before creation: the texts as shown confirm the plan, and the
+// check moves nothing. Texts that fit leave the dialog unwidened.
 TEST(PlannedLayout, DialogsWidenedToTheirTextsLookAsWhenLaidOutAfterCreation) {
     AppDirectory app;
     app.SetSetting("FaceName", "DejaVu Sans");
-    app.SetSetting("Height", "-16");
     app.SetSetting("FitTexts", "1");
     for (const Direction& direction : kDirections) {
         app.SetSetting("CharSet", direction.charSet);
         app.SetSetting("MirrorLayout", direction.mirror);
-        const Texts& texts = direction.texts == &kLatin ? kLongLatin : kLongHebrew;
-        for (Kind kind : kKinds) {
-            SCOPED_TRACE(testing::Message() << KindName(kind) << ", " << direction.name);
-            CompareRoutes(kind, texts);
+        bool latin = direction.texts == &kLatin;
+        for (const Texts* texts : {latin ? &kLongLatin : &kLongHebrew, direction.texts}) {
+            // A font whose widened keypad is wider than this screen as well.
+            for (const char* height : {"-16", "-40"}) {
+                app.SetSetting("Height", height);
+                SCOPED_TRACE(testing::Message()
+                             << direction.name << (texts == direction.texts ? ", short" : ", long")
+                             << " texts, Height " << height);
+                for (Kind kind : kKinds) {
+                    SCOPED_TRACE(KindName(kind));
+                    TestBuild::Figures figures = CompareRoutes(kind, *texts);
+                    if (figures.planned == (kind == Kind::kMessage ? 2 : 1)) {
+                        EXPECT_EQ(figures.checkMoves, 0);
+                    }
+                }
+            }
         }
     }
 }
