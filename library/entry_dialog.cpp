@@ -6,6 +6,29 @@
 #include "place_entry_dialog.h"
 #include "widen_to_texts.h"
 
+namespace {
+
+// What the texts need at each font tried, measured before the window exists.
+class PlannedTexts final : public CTextsNeed {
+  public:
+    PlannedTexts(const CPlannedLayout& plan, const CShownTexts& texts)
+        : m_plan(plan), m_texts(texts) {}
+    Widening At(HFONT font, const TextUnits& units) const override {
+        return m_plan.TextsWidening(m_texts, font, units);
+    }
+
+  private:
+    const CPlannedLayout& m_plan;
+    const CShownTexts& m_texts;
+};
+
+bool SameWidening(const Widening& a, const Widening& b) {
+    return static_cast<long long>(a.numerator) * b.denominator ==
+           static_cast<long long>(b.numerator) * a.denominator;
+}
+
+} // namespace
+
 INT_PTR CEntryFontDialog::DoModal() {
     if (!HasFailed()) {
         // The texts are read as the first reading says, however the file
@@ -13,6 +36,8 @@ INT_PTR CEntryFontDialog::DoModal() {
         m_settings = CreateEntryFont(m_entryFont, m_call.screen, FittedFont());
         SetTextCodePage(m_settings.codePage);
         m_bFirstFontPending = true;
+        m_bFirstFitted = m_bFitted;
+        m_firstFittedFont = m_fittedFont;
         if (!ChooseTemplate())
             Fail();
     }
@@ -35,6 +60,7 @@ bool CEntryFontDialog::ChooseTemplate() {
     switch (PlanLayout(bytes, size)) {
     case PlanResult::kPlanned:
         m_bPlanned = true;
+        m_bPlannedLayoutKept = true;
         SetCreationTemplate(m_plan.Copy());
         return true;
     case PlanResult::kAfterCreation:
@@ -46,10 +72,8 @@ bool CEntryFontDialog::ChooseTemplate() {
 }
 
 PlanResult CEntryFontDialog::PlanLayout(const unsigned char* bytes, size_t size) {
-    // Without an entry font the template stays as it is. The fonts tried for
-    // the screen are measured with the texts to fit in their controls.
-    if (LayoutAfterCreation() || !m_entryFont.GetSafeHandle() ||
-        (m_settings.fitTexts && m_settings.fitToScreen))
+    // Without an entry font the template stays as it is.
+    if (LayoutAfterCreation() || !m_entryFont.GetSafeHandle())
         return PlanResult::kAfterCreation;
     ImageButtons buttons = Buttons();
     ImageButton images[std::size(buttons.items)];
@@ -60,19 +84,22 @@ PlanResult CEntryFontDialog::PlanLayout(const unsigned char* bytes, size_t size)
     if (!m_plan.MeasureTemplate(bytes, size, ModalOwner(), m_call.screen.dotsPerInch, images,
                                 count))
         return PlanResult::kAfterCreation;
-    // Nothing to measure in a window: the fit cannot fail.
-    FitFontToScreen(m_plan.Template(), nullptr, {});
-    if (!m_entryFont.GetSafeHandle())
-        return PlanResult::kAfterCreation;
     CShownTexts shown;
     if (m_settings.fitTexts && !ShownTexts(shown))
         return PlanResult::kNoMemory;
+    // The fonts tried for the screen are widened to the texts as they will
+    // be shown. Nothing to measure in a window: the fit cannot fail.
+    PlannedTexts need(m_plan, shown);
+    FitFontToScreen(m_plan.Template(), nullptr, {}, m_settings.fitTexts ? &need : nullptr);
+    if (!m_entryFont.GetSafeHandle())
+        return PlanResult::kAfterCreation;
     return m_plan.Plan(m_entryFont, m_placement, m_call, m_settings.fitToScreen,
                        m_settings.fitTexts ? &shown : nullptr);
 }
 
 ScreenFit CEntryFontDialog::FitFontToScreen(const TemplateWindow& dialog, HWND window,
-                                            std::initializer_list<int> texts) {
+                                            std::initializer_list<int> texts,
+                                            const CTextsNeed* plannedTexts) {
     if (m_bScreenFitChosen || !m_settings.fitToScreen)
         return ScreenFit::kAsAsked;
     m_bScreenFitChosen = true;
@@ -80,7 +107,7 @@ ScreenFit CEntryFontDialog::FitFontToScreen(const TemplateWindow& dialog, HWND w
     const LOGFONTA asked = m_bFitted ? m_fittedFont : m_settings.font;
     ScreenFit fit = FitEntryFontToScreen(dialog, window, asked, m_entryFont, m_call.screen,
                                          m_settings.fitTexts ? texts : std::initializer_list<int>{},
-                                         m_fittedFont);
+                                         plannedTexts, m_fittedFont);
     if (fit == ScreenFit::kSmaller) {
         m_bFitted = true;
         m_entryFont.DeleteObject();
@@ -108,17 +135,23 @@ HFONT CEntryFontDialog::OnGetFont() const {
 
 WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<int> texts) {
     ImageButtons buttons = Buttons();
-    if (!m_bPlanned &&
-        FitFontToScreen(MeasureTemplateWindow(m_hWnd), m_hWnd, texts) == ScreenFit::kFailed) {
-        Fail();
-        return FitDialogToFont(*this, m_entryFont, buttons);
-    }
     RECT window, client;
     ::GetWindowRect(m_hWnd, &window);
     ::GetClientRect(m_hWnd, &client);
     int frameWidth = window.right - window.left - client.right;
+    // The font for the screen was chosen on the texts as they would be
+    // shown: unless the controls show them so, the dialog is laid out again
+    // from its template as once its window exists.
+    if (m_bPlanned && m_settings.fitTexts && m_settings.fitToScreen &&
+        m_entryFont.GetSafeHandle() && !FontFitHolds(texts, frameWidth))
+        LayOutFromTemplateAgain();
+    if (!m_bPlannedLayoutKept &&
+        FitFontToScreen(MeasureTemplateWindow(m_hWnd), m_hWnd, texts) == ScreenFit::kFailed) {
+        Fail();
+        return FitDialogToFont(*this, m_entryFont, buttons);
+    }
     WindowPlace place;
-    if (m_bPlanned) {
+    if (m_bPlannedLayoutKept) {
         // This runs the set-font hook again, which replaces the entry font:
         // the children get the handle as it is after that.
         Send(WM_SETFONT, reinterpret_cast<WPARAM>(m_entryFont.GetSafeHandle()), FALSE);
@@ -128,7 +161,7 @@ WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<int> texts) {
     }
     if (!m_settings.fitTexts)
         return place;
-    if (m_bPlanned && m_entryFont.GetSafeHandle())
+    if (m_bPlannedLayoutKept && m_entryFont.GetSafeHandle())
         return CheckPlannedWidening(place, frameWidth, texts);
     // The texts are measured as they are shown, in the rescaled layout.
     Widening widening;
@@ -139,23 +172,52 @@ WindowPlace CEntryFontDialog::FitToEntryFont(std::initializer_list<int> texts) {
     return WidenDialog(m_hWnd, place, place.width - frameWidth, widening, m_call.screen);
 }
 
-WindowPlace CEntryFontDialog::CheckPlannedWidening(const WindowPlace& rescaled, int frameWidth,
-                                                   std::initializer_list<int> texts) {
+bool CEntryFontDialog::ShownWidening(std::initializer_list<int> texts, Widening& shown) {
     int widths[kMostTextControls] = {};
     size_t count = 0;
     for (int id : texts)
         if (count < kMostTextControls)
             widths[count++] = m_plan.RescaledWidth(id);
+    if (WideningOfDialog(m_hWnd, texts, widths, shown))
+        return true;
+    Fail();
+    return false;
+}
+
+bool CEntryFontDialog::FontFitHolds(std::initializer_list<int> texts, int frameWidth) {
+    // Measured in the font chosen, which the controls take for it, as the
+    // fit measures each font tried; the layout gives them theirs after.
+    for (int id : texts)
+        if (HWND control = ::GetDlgItem(m_hWnd, id))
+            ::SendMessageW(control, WM_SETFONT,
+                           reinterpret_cast<WPARAM>(m_entryFont.GetSafeHandle()), FALSE);
     Widening shown;
-    if (!WideningOfDialog(m_hWnd, texts, widths, shown)) {
-        Fail();
+    if (!ShownWidening(texts, shown))
+        return true;
+    // The window was made widened: the width it was widened from is the plan's.
+    return SameWidening(
+        WideningWithinScreen(shown, m_plan.RescaledClientWidth(), frameWidth, m_call.screen.width),
+        m_plan.TextWidening());
+}
+
+void CEntryFontDialog::LayOutFromTemplateAgain() {
+    m_plan.ResetToTemplate(m_hWnd);
+    m_bPlannedLayoutKept = false;
+    m_bScreenFitChosen = false;
+    m_bFitted = m_bFirstFitted;
+    m_fittedFont = m_firstFittedFont;
+    m_entryFont.DeleteObject();
+    MakeEntryFont(m_entryFont, m_bFitted ? m_fittedFont : m_settings.font, m_call.screen);
+}
+
+WindowPlace CEntryFontDialog::CheckPlannedWidening(const WindowPlace& rescaled, int frameWidth,
+                                                   std::initializer_list<int> texts) {
+    Widening shown;
+    if (!ShownWidening(texts, shown))
         return rescaled;
-    }
     int clientWidth = rescaled.width - frameWidth;
     Widening within = WideningWithinScreen(shown, clientWidth, frameWidth, m_call.screen.width);
-    const Widening& planned = m_plan.TextWidening();
-    if (static_cast<long long>(within.numerator) * planned.denominator ==
-        static_cast<long long>(planned.numerator) * within.denominator)
+    if (SameWidening(within, m_plan.TextWidening()))
         return WidenedDialog(rescaled, clientWidth, within);
     m_plan.MoveToRescaled(m_hWnd);
     return WidenDialog(m_hWnd, rescaled, clientWidth, shown, m_call.screen);

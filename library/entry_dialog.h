@@ -72,6 +72,15 @@ class CEntryFontDialog : public CDialog, protected ControlRoles {
     // bytes, unless it has to be done after; widened to its texts as they
     // will be shown.
     PlanResult PlanLayout(const unsigned char* bytes, size_t size);
+    // The widening of the texts as the controls show them, from the widths
+    // the rescaling alone gives the controls; false when memory runs out.
+    bool ShownWidening(std::initializer_list<int> texts, Widening& shown);
+    // Whether the texts as the controls show them, in the font chosen for the
+    // screen, need the widening that chose it.
+    bool FontFitHolds(std::initializer_list<int> texts, int frameWidth);
+    // Puts the window back as the dialog manager makes it from the template,
+    // with the font as the first reading made it, to be laid out after creation.
+    void LayOutFromTemplateAgain();
     // With the layout planned: the texts as the controls show them confirm
     // the widening planned, or the layout goes back to the rescaling alone
     // and is widened as they are shown. Returns the window widened.
@@ -80,7 +89,8 @@ class CEntryFontDialog : public CDialog, protected ControlRoles {
     // Makes the entry font smaller when the window would not fit the screen,
     // once; window is the dialog's when it exists, for the texts to be measured.
     ScreenFit FitFontToScreen(const TemplateWindow& dialog, HWND window,
-                              std::initializer_list<int> texts);
+                              std::initializer_list<int> texts,
+                              const CTextsNeed* plannedTexts = nullptr);
 
     const DialogPlacement m_placement;
     const EntryCall& m_call;
@@ -89,8 +99,13 @@ class CEntryFontDialog : public CDialog, protected ControlRoles {
     CDirectedTemplate m_directedTemplate;
     CPlannedLayout m_plan;
     bool m_bPlanned = false;
+    // Made from the plan, and not laid out again from the template since.
+    bool m_bPlannedLayoutKept = false;
     bool m_bScreenFitChosen = false;
     // The smaller entry font that keeps the dialog on the screen, once chosen.
     LOGFONTA m_fittedFont{};
     bool m_bFitted = false;
+    // As they were when the first reading made the entry font.
+    LOGFONTA m_firstFittedFont{};
+    bool m_bFirstFitted = false;
 };

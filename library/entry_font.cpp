@@ -102,8 +102,9 @@ void MoveHiddenChild(HWND child, const WindowPlace& place) {
 // tried, and widened to the texts of textControls in its hidden window.
 class TrialDialog {
   public:
-    TrialDialog(const TemplateWindow& dialog, HWND window, std::initializer_list<int> textControls)
-        : m_dialog(dialog), m_window(window), m_dc(::GetDC(window)),
+    TrialDialog(const TemplateWindow& dialog, HWND window, std::initializer_list<int> textControls,
+                const CTextsNeed* plannedTexts)
+        : m_dialog(dialog), m_window(window), m_planned(plannedTexts), m_dc(::GetDC(window)),
           m_templateFont(window ? reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0))
                                 : nullptr) {
         for (int id : textControls)
@@ -128,10 +129,10 @@ class TrialDialog {
         const TemplateWindow& d = m_dialog;
         WindowPlace place =
             ScaleDialogWindow(d.window, d.clientWidth, d.clientHeight, d.units, units);
-        if (m_textCount)
+        if (m_textCount || m_planned)
             place =
                 WidenedDialog(place, ScaleLength(d.clientWidth, units.charWidth, d.units.charWidth),
-                              TextsWidening(font, units));
+                              m_planned ? m_planned->At(font, units) : TextsWidening(font, units));
         return WindowFitsScreen(place, screen.width, screen.height);
     }
     int CharacterHeight(HFONT font) const {
@@ -157,6 +158,7 @@ class TrialDialog {
 
     const TemplateWindow& m_dialog;
     HWND m_window;
+    const CTextsNeed* m_planned;
     HDC m_dc;
     HFONT m_templateFont;
     HWND m_controls[kMostTextControls] = {};
@@ -193,10 +195,11 @@ TemplateWindow MeasureTemplateWindow(HWND dialog) {
 
 ScreenFit FitEntryFontToScreen(const TemplateWindow& dialog, HWND window, const LOGFONTA& asked,
                                HFONT font, const ScreenMetrics& screen,
-                               std::initializer_list<int> widenedTexts, LOGFONTA& fitted) {
+                               std::initializer_list<int> widenedTexts,
+                               const CTextsNeed* plannedTexts, LOGFONTA& fitted) {
     if (screen.width <= 0 || screen.height <= 0)
         return ScreenFit::kAsAsked;
-    TrialDialog trial(dialog, window, widenedTexts);
+    TrialDialog trial(dialog, window, widenedTexts, window ? nullptr : plannedTexts);
     if (!trial.ReadTexts())
         return ScreenFit::kFailed;
     if (font && trial.FitsWith(font, screen))

@@ -6,6 +6,7 @@
 #include "bitmap_button.h"
 #include "core/scaling.h"
 #include "core/text_direction.h"
+#include "core/text_widening.h"
 #include "font.h"
 #include "screen_metrics.h"
 #include "wnd.h"
@@ -53,6 +54,17 @@ struct TemplateWindow {
 // The hidden dialog as the dialog manager made it.
 TemplateWindow MeasureTemplateWindow(HWND dialog);
 
+// What a dialog's texts need at a font tried, before its window exists: the
+// factor by which its layout, rescaled to that font, must be widened for them
+// to fit their controls.
+class CTextsNeed {
+  public:
+    virtual Widening At(HFONT font, const TextUnits& units) const = 0;
+
+  protected:
+    ~CTextsNeed() = default;
+};
+
 // For the dialog in its template font and size (its hidden window, when the
 // texts of widenedTexts are measured in their controls; else it may not
 // exist yet), and the entry font asked for (font when it could be made): kSmaller, and in fitted
@@ -60,10 +72,11 @@ TemplateWindow MeasureTemplateWindow(HWND dialog);
 // texts of widenedTexts (none without FitTexts), lies on the screen, its width in proportion, when
 // it must be smaller for that; at the legible floor when no height above it fits. kAsAsked when the
 // asked font fits, is no larger than the floor, or the screen has no size; kFailed when memory for
-// the texts ran out.
+// the texts ran out. Without the window, plannedTexts (when given) tells what the texts need.
 ScreenFit FitEntryFontToScreen(const TemplateWindow& dialog, HWND window, const LOGFONTA& asked,
                                HFONT font, const ScreenMetrics& screen,
-                               std::initializer_list<int> widenedTexts, LOGFONTA& fitted);
+                               std::initializer_list<int> widenedTexts,
+                               const CTextsNeed* plannedTexts, LOGFONTA& fitted);
 
 // The buttons of a dialog drawn with images, by control number: the layout
 // makes them as large as their images before the rescaling.

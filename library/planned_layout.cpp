@@ -233,7 +233,8 @@ WindowPlace CPlannedLayout::PlacedWindow(const WindowFrame& frame) const {
                                                   : MessageDialogPlace(rect, m_call, m_onScreen);
 }
 
-Widening CPlannedLayout::WideningFor(const CShownTexts& texts, HFONT font) const {
+Widening CPlannedLayout::TextsWidening(const CShownTexts& texts, HFONT font,
+                                       const TextUnits& units) const {
     MeasuredText measured[kMostTextControls];
     size_t count = 0;
     HDC dc = ::GetDC(nullptr);
@@ -245,7 +246,7 @@ Widening CPlannedLayout::WideningFor(const CShownTexts& texts, HFONT font) const
                 item = &m_items[i];
         if (!item)
             continue;
-        int width = item->rescaled.width;
+        int width = ScaleChildRect(item->templateBox, m_template.units, units).width;
         RECT border{0, 0, 0, 0};
         ::AdjustWindowRectEx(&border, item->style, FALSE, item->exStyle);
         int clientWidth = width - (border.right - border.left);
@@ -257,10 +258,7 @@ Widening CPlannedLayout::WideningFor(const CShownTexts& texts, HFONT font) const
     }
     ::SelectObject(dc, previous);
     ::ReleaseDC(nullptr, dc);
-    WindowPlace window = RescaledWindow(m_frame);
-    int frameWidth = m_frame.left + m_frame.right;
-    return WideningWithinScreen(WideningForTexts(measured, count), window.width - frameWidth,
-                                frameWidth, m_call.screen.width);
+    return WideningForTexts(measured, count);
 }
 
 PlanResult CPlannedLayout::Plan(HFONT entryFont, DialogPlacement placement, const EntryCall& call,
@@ -273,7 +271,12 @@ PlanResult CPlannedLayout::Plan(HFONT entryFont, DialogPlacement placement, cons
     m_onScreen = onScreen;
     for (size_t i = 0; i < m_count; ++i)
         m_items[i].rescaled = ScaleChildRect(m_items[i].templateBox, m_template.units, m_entry);
-    m_widening = texts ? WideningFor(*texts, entryFont) : kNoWidening;
+    m_widening = kNoWidening;
+    if (texts) {
+        m_widening =
+            WideningWithinScreen(TextsWidening(*texts, entryFont, m_entry), RescaledClientWidth(),
+                                 m_frame.left + m_frame.right, call.screen.width);
+    }
     for (size_t i = 0; i < m_count; ++i)
         m_items[i].planned = WidenedControl(m_items[i].rescaled, m_widening);
     // The message dialog is rescaled about the place where the dialog manager
@@ -376,6 +379,10 @@ const CPlannedLayout::Item* CPlannedLayout::ItemOf(HWND child, size_t index, boo
     return nullptr;
 }
 
+int CPlannedLayout::RescaledClientWidth() const {
+    return RescaledWindow(m_frame).width - m_frame.left - m_frame.right;
+}
+
 int CPlannedLayout::RescaledWidth(int id) const {
     for (size_t i = 0; i < m_count; ++i)
         if (m_items[i].id == id)
@@ -390,6 +397,22 @@ void CPlannedLayout::MoveToRescaled(HWND dialog) {
          child = ::GetWindow(child, GW_HWNDNEXT), ++index)
         if (const Item* item = ItemOf(child, index, used))
             MoveIfElsewhere(dialog, child, item->rescaled);
+}
+
+void CPlannedLayout::ResetToTemplate(HWND dialog) {
+    bool used[kMostItems] = {};
+    size_t index = 0;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT), ++index) {
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(TemplateFont()), FALSE);
+        if (const Item* item = ItemOf(child, index, used))
+            MoveIfElsewhere(dialog, child, PlaceOf(item->templateBox));
+    }
+    const Box& window = m_template.window;
+    ::SetWindowPos(dialog, nullptr, window.left, window.top, window.right - window.left,
+                   window.bottom - window.top,
+                   SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    ++m_checkMoves;
 }
 
 void CPlannedLayout::MoveIfElsewhere(HWND dialog, HWND child, const WindowPlace& place) {

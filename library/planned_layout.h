@@ -70,13 +70,22 @@ class CPlannedLayout {
     // template.
     PlanResult Plan(HFONT entryFont, DialogPlacement placement, const EntryCall& call,
                     bool onScreen, const CShownTexts* texts);
+    // The factor by which the layout rescaled to a font of these units must
+    // be widened for the texts, measured in that font, to fit.
+    Widening TextsWidening(const CShownTexts& texts, HFONT font, const TextUnits& units) const;
     // The factor the plan widened the layout by, within the screen.
     const Widening& TextWidening() const { return m_widening; }
+    // The client width of the window by the rescaling alone.
+    int RescaledClientWidth() const;
     // The width a control takes by the rescaling alone; 0 for one not planned.
     int RescaledWidth(int id) const;
     // Moves every child to its place by the rescaling alone, unwidened, and
     // counts each move.
     void MoveToRescaled(HWND dialog);
+    // Gives every child its template rectangle and font, and the window its
+    // template rectangle, as the dialog manager makes them from the template;
+    // counts each move.
+    void ResetToTemplate(HWND dialog);
     // Null until planned.
     const DLGTEMPLATE* Copy() const { return static_cast<const DLGTEMPLATE*>(m_copy); }
 
@@ -108,9 +117,6 @@ class CPlannedLayout {
     // The window's rectangle by the rescaling, then by the placement.
     WindowPlace RescaledWindow(const WindowFrame& frame) const;
     WindowPlace PlacedWindow(const WindowFrame& frame) const;
-    // The factor by which the rescaled layout must be widened for the texts,
-    // measured in the entry font, within the screen.
-    Widening WideningFor(const CShownTexts& texts, HFONT font) const;
     PlanResult WriteCopy(const WindowPlace& window, const struct CopyFont& font);
     const Item* ItemOf(HWND child, size_t index, bool* used) const;
     void MoveIfElsewhere(HWND dialog, HWND child, const WindowPlace& place);

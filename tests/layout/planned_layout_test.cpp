@@ -417,17 +417,22 @@ TEST(PlannedLayout, DialogsWidenedToTheirTextsLookAsWhenLaidOutAfterCreation) {
         app.SetSetting("MirrorLayout", direction.mirror);
         bool latin = direction.texts == &kLatin;
         for (const Texts* texts : {latin ? &kLongLatin : &kLongHebrew, direction.texts}) {
-            // A font whose widened keypad is wider than this screen as well.
+            // A font whose widened keypad is wider than this screen as well;
+            // with FitToScreen the font is chosen on the widened layout.
             for (const char* height : {"-16", "-40"}) {
                 app.SetSetting("Height", height);
-                SCOPED_TRACE(testing::Message()
-                             << direction.name << (texts == direction.texts ? ", short" : ", long")
-                             << " texts, Height " << height);
-                for (Kind kind : kKinds) {
-                    SCOPED_TRACE(KindName(kind));
-                    TestBuild::Figures figures = CompareRoutes(kind, *texts);
-                    if (figures.planned == (kind == Kind::kMessage ? 2 : 1)) {
-                        EXPECT_EQ(figures.checkMoves, 0);
+                for (const char* fit : {"0", "1"}) {
+                    app.SetSetting("FitToScreen", fit);
+                    SCOPED_TRACE(testing::Message()
+                                 << direction.name
+                                 << (texts == direction.texts ? ", short" : ", long")
+                                 << " texts, Height " << height << ", FitToScreen " << fit);
+                    for (Kind kind : kKinds) {
+                        SCOPED_TRACE(KindName(kind));
+                        TestBuild::Figures figures = CompareRoutes(kind, *texts);
+                        if (figures.planned == (kind == Kind::kMessage ? 2 : 1)) {
+                            EXPECT_EQ(figures.checkMoves, 0);
+                        }
                     }
                 }
             }
@@ -536,6 +541,69 @@ TEST(PlannedLayout, CheckMovesWhatAForgedCreationPutElsewhere) {
         // whose OK is forged as well.
         EXPECT_EQ(figures.checkMoves, c.kind == Kind::kMessage ? 4 : 2);
         EXPECT_EQ(figures.afterCreation, 0);
+    }
+}
+
+// An edit control that takes wider margins from its font than this system's,
+// as another system's might: after each font it receives.
+HHOOK g_marginHook;
+
+LRESULT CALLBACK WidenMargins(int code, WPARAM wParam, LPARAM lParam) {
+    auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    char className[16] = "";
+    if (code == HC_ACTION && sent->message == WM_SETFONT &&
+        ::GetClassNameA(sent->hwnd, className, sizeof className) &&
+        std::strcmp(className, "Edit") == 0)
+        ::SendMessageW(sent->hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                       MAKELPARAM(14, 9));
+    return ::CallNextHookEx(g_marginHook, code, wParam, lParam);
+}
+
+class WiderEditMargins {
+  public:
+    WiderEditMargins() {
+        g_marginHook =
+            ::SetWindowsHookExW(WH_CALLWNDPROCRET, &WidenMargins, nullptr, ::GetCurrentThreadId());
+    }
+    ~WiderEditMargins() { ::UnhookWindowsHookEx(g_marginHook); }
+    WiderEditMargins(const WiderEditMargins&) = delete;
+    WiderEditMargins& operator=(const WiderEditMargins&) = delete;
+};
+
+// The widening planned before creation expects this system's margins: on a
+// system whose margins differ, the texts as the controls show them overrule
+// the plan, and the dialog looks as laid out after creation there.
+TEST(PlannedLayout, TextsShownOtherwiseThanPlannedOverruleThePlan) {
+    const TestBuild& testBuild = TheTestBuild();
+    AppDirectory app;
+    app.SetSetting("FaceName", "DejaVu Sans");
+    app.SetSetting("FitTexts", "1");
+    // The font as asked, and one that FitToScreen makes smaller.
+    const struct {
+        const char* height;
+        const char* fit;
+    } cases[] = {{"-16", "0"}, {"-16", "1"}, {"-40", "1"}};
+    for (const auto& c : cases) {
+        app.SetSetting("Height", c.height);
+        app.SetSetting("FitToScreen", c.fit);
+        for (Kind kind : kKinds) {
+            SCOPED_TRACE(testing::Message()
+                         << KindName(kind) << ", Height " << c.height << ", FitToScreen " << c.fit);
+            WiderEditMargins margins;
+            testBuild.TakeFigures();
+            DialogLook planned = OpenAndLook(testBuild.exports, kind, kLongLatin);
+            TestBuild::Figures figures = testBuild.TakeFigures();
+            testBuild.LayOutAfterCreation(true);
+            DialogLook after = OpenAndLook(testBuild.exports, kind, kLongLatin);
+            testBuild.LayOutAfterCreation(false);
+            testBuild.TakeFigures();
+            ExpectSameLook(planned, after);
+            EXPECT_GE(figures.planned, 1);
+            // The text dialog's prompt fits it, margins and all.
+            if (kind != Kind::kString) {
+                EXPECT_GT(figures.checkMoves, 0);
+            }
+        }
     }
 }
 
