@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app_directory.h"
@@ -137,6 +138,31 @@ std::vector<DWORD> Pixels(const RECT& r) {
     return pixels;
 }
 
+// The window's pixels at r once two readings agree but for the blinking caret
+// (in screen coordinates): a paint that the dialog's thread had not finished
+// when it first went idle would otherwise be read half done on a loaded machine.
+std::vector<DWORD> StablePixels(const DialogDriver& driver, const RECT& r, const RECT& caret) {
+    auto sameButCaret = [&](const std::vector<DWORD>& a, const std::vector<DWORD>& b) {
+        int width = r.right - r.left;
+        for (size_t i = 0; i < a.size(); ++i) {
+            POINT p{r.left + static_cast<int>(i % width), r.top + static_cast<int>(i / width)};
+            if (!::PtInRect(&caret, p) && (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF))
+                return false;
+        }
+        return true;
+    };
+    std::vector<DWORD> pixels = Pixels(r);
+    for (int tries = 0; tries < 40; ++tries) {
+        driver.WaitForIdle();
+        std::vector<DWORD> again = Pixels(r);
+        bool settled = sameButCaret(pixels, again);
+        pixels = std::move(again);
+        if (settled)
+            break;
+    }
+    return pixels;
+}
+
 // Read from the driving thread once the dialog is shown and its thread idle:
 // painted anew first, so that both dialogs are drawn alike.
 DialogLook Look(const DialogDriver& driver, HWND dialog, DWORD uiThread) {
@@ -185,7 +211,7 @@ DialogLook Look(const DialogDriver& driver, HWND dialog, DWORD uiThread) {
     // what the window draws itself.
     look.screenClient = look.client;
     ::MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&look.screenClient), 2);
-    look.pixels = Pixels(look.screenClient);
+    look.pixels = StablePixels(driver, look.screenClient, look.caret);
     return look;
 }
 
