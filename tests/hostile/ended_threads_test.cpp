@@ -195,6 +195,10 @@ TEST_P(EndedThreadCalls, LeaveTheNextCallSound) {
             DialogDriver::Click(dialog, IDOK);
             d.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT);
         }
+        // Ended while it waits for the operator, as a watchdog finds it: a
+        // thread ended in the middle of a paint can leave the system's own
+        // locks held, which no library can mend.
+        d.WaitForIdle();
         if (c.ending == Ending::kTerminateThread)
             ::TerminateThread(host.Handle(), kTerminated);
         else
