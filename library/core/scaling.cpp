@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-namespace {
 int Saturate(int64_t value) {
     if (value > INT32_MAX)
         return INT32_MAX;
@@ -10,7 +9,6 @@ int Saturate(int64_t value) {
         return INT32_MIN;
     return static_cast<int>(value);
 }
-} // namespace
 
 int EntryFontTenths(int storedHeight) {
     return Saturate(static_cast<int64_t>(storedHeight) * 8);

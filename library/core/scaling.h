@@ -2,6 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+
+// value clamped to the range of a 32-bit int.
+int Saturate(int64_t value);
 
 // Tenths of a point asked for by a stored Height (times 8) and the width asked
 // for by a stored Width (times 4); saturated, so no stored value overflows.

@@ -4,14 +4,6 @@
 
 namespace {
 
-int Saturate(int64_t value) {
-    if (value > INT32_MAX)
-        return INT32_MAX;
-    if (value < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int>(value);
-}
-
 // a / b < c / d, for positive denominators.
 bool Less(int64_t a, int64_t b, int64_t c, int64_t d) {
     return a * d < c * b;

@@ -254,16 +254,6 @@ void ExpectZipsFiles(const Components& c) {
     }
 }
 
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 // Runs a program to its end, as a deployment tool does, and gives its exit
 // code; one that does not end in time is closed and fails the test.
 int RunToEnd(const std::string& program, const std::string& arguments) {

@@ -82,18 +82,6 @@ class Batch {
     std::string m_folder;
 };
 
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 std::string Trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
         text.pop_back();
@@ -127,7 +115,7 @@ TEST_P(ConsoleReport, GoesIntoTheRedirectedFileWithItsExitCode) {
                 " > \"%~dp0out.txt\"\r\n" + "echo %ERRORLEVEL% > \"%~dp0code.txt\"\r\n");
     ASSERT_TRUE(batch.Run()) << "cmd did not end";
     EXPECT_EQ(Trimmed(FileBytes(batch.File("code.txt"))), GetParam().code);
-    std::vector<std::string> lines = LinesOf(FileBytes(batch.File("out.txt")));
+    std::vector<std::string> lines = ReportLines(FileBytes(batch.File("out.txt")));
     std::vector<std::string> seen;
     for (const char* start : GetParam().starts)
         for (const std::string& line : lines)

@@ -19,16 +19,6 @@ namespace {
 // The dark colour of the panel's screen.
 const COLORREF kPanelColour = RGB(28, 32, 40);
 
-template <class Done> bool WaitUntil(Done done, int timeoutMs = 5000) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 HWND WaitForPanel() {
     HWND panel = nullptr;
     WaitUntil([&] { return (panel = ::FindWindowW(L"TolvarPanel", nullptr)) != nullptr; });
@@ -58,8 +48,7 @@ POINT ClientOrigin(HWND window) {
 
 void ChooseScreen(HWND preview, const char* size) {
     HWND combo = ::GetDlgItem(preview, IDC_SCREEN);
-    ::SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                   reinterpret_cast<LPARAM>(size));
+    ::SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(size));
     ASSERT_EQ(DialogDriver::Text(preview, IDC_SCREEN), size);
 }
 
@@ -181,8 +170,7 @@ TEST(PanelWindow, LargerThanTheStationScrollsWithTheDialogOnIt) {
     // is on the panel, whose corner is now the window's.
     ::SendMessageW(panel, WM_VSCROLL, SB_BOTTOM, 0);
     ::SendMessageW(panel, WM_HSCROLL, SB_BOTTOM, 0);
-    RECT moved =
-        OnPanel(keypad, {origin.x + client.right - 1920, origin.y + client.bottom - 1080});
+    RECT moved = OnPanel(keypad, {origin.x + client.right - 1920, origin.y + client.bottom - 1080});
     EXPECT_EQ(moved.left, placed.left);
     EXPECT_EQ(moved.top, placed.top);
     ::SendMessageW(panel, WM_VSCROLL, SB_TOP, 0);

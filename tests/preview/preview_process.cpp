@@ -13,18 +13,6 @@ namespace {
 // A report takes about a second; a preview that hangs is ended.
 const DWORD kReportTimeoutMs = 60000;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 } // namespace
 
 std::string PreviewProgram() {
@@ -96,7 +84,7 @@ PreviewReport RunPreviewReport(const std::string& arguments, const std::string& 
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
     ::CloseHandle(readEnd);
-    report.lines = Lines(output);
+    report.lines = ReportLines(output);
     return report;
 }
 
@@ -117,4 +105,16 @@ std::string WinIniPath() {
     char windows[MAX_PATH] = "";
     ::GetWindowsDirectoryA(windows, sizeof windows);
     return std::string(windows) + "\\win.ini";
+}
+
+std::vector<std::string> ReportLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
 }

@@ -23,6 +23,9 @@ struct PreviewReport {
     std::string Size(const char* dialog) const;
 };
 
+// The lines of a report's text, without their line ends.
+std::vector<std::string> ReportLines(const std::string& text);
+
 // Runs program with the arguments (as typed after its name) to its end.
 PreviewReport RunPreviewReport(const std::string& arguments,
                                const std::string& program = PreviewProgram());

@@ -34,6 +34,16 @@ template <class Predicate> bool WaitFor(Predicate done, int timeoutMs) {
 
 } // namespace
 
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 std::vector<HWND> DialogDriver::Windows() const {
     std::vector<HWND> windows;
     ::EnumThreadWindows(m_uiThread, &CollectVisible, reinterpret_cast<LPARAM>(&windows));

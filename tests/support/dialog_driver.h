@@ -13,6 +13,9 @@
 #include <utility>
 #include <vector>
 
+// Whether done() holds within timeoutMs, asked every 20 ms.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
 class DriveTimeout : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

@@ -47,3 +47,13 @@ std::vector<std::pair<std::string, std::string>> SectionLines(const std::string&
 bool FileExists(const std::string& file) {
     return ::GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
+
+void WithoutHostEntries::SetUp() {
+    SetInstallDirectory(nullptr);
+    SetApplicationDirectory(nullptr);
+}
+
+void WithoutHostEntries::TearDown() {
+    SetInstallDirectory(nullptr);
+    SetApplicationDirectory(nullptr);
+}

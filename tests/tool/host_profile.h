@@ -2,6 +2,8 @@
 // application list APPLIST.INI, and the files the tool writes, read back as text.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,13 @@ class InstallDirectory {
 
 // Sets or (with a null value) removes the host's InstallDirectory entry.
 void SetInstallDirectory(const char* path);
+
+// A test that starts and leaves win.ini without the host's entries.
+class WithoutHostEntries : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+};
 
 // The key=value lines of a section of an INI file, in file order, read from
 // the file itself.

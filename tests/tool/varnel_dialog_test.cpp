@@ -23,17 +23,8 @@ const int kPickerSize = 1138;
 const int kPickerStrikeOut = 1040;
 const int kPickerUnderline = 1041;
 
-class Varnel : public testing::Test {
+class Varnel : public WithoutHostEntries {
   protected:
-    void SetUp() override {
-        SetInstallDirectory(nullptr);
-        SetApplicationDirectory(nullptr);
-    }
-    void TearDown() override {
-        SetInstallDirectory(nullptr);
-        SetApplicationDirectory(nullptr);
-    }
-
     static std::string Fields(HWND dialog) { return VarnelProcess::FontFields(dialog); }
 
     static std::map<std::string, std::string> Settings(const AppDirectory& app) {

@@ -150,17 +150,7 @@ std::vector<std::string> LinesOnceWritten(const std::string& path, int timeoutMs
     return lines;
 }
 
-class VarnelFolders : public testing::Test {
-  protected:
-    void SetUp() override {
-        SetInstallDirectory(nullptr);
-        SetApplicationDirectory(nullptr);
-    }
-    void TearDown() override {
-        SetInstallDirectory(nullptr);
-        SetApplicationDirectory(nullptr);
-    }
-};
+class VarnelFolders : public WithoutHostEntries {};
 
 TEST_F(VarnelFolders, BrowseAddsAFolderForThisRunOnlyAndSavesIntoIt) {
     // Listed, but not the runtime's current one: nothing is selected.

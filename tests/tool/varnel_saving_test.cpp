@@ -73,17 +73,7 @@ void StoreFont(const AppDirectory& app, const char* face = "DejaVu Sans", int ch
     app.SetSetting("FaceName", face);
 }
 
-class VarnelSaving : public testing::Test {
-  protected:
-    void SetUp() override {
-        SetInstallDirectory(nullptr);
-        SetApplicationDirectory(nullptr);
-    }
-    void TearDown() override {
-        SetInstallDirectory(nullptr);
-        SetApplicationDirectory(nullptr);
-    }
-};
+class VarnelSaving : public WithoutHostEntries {};
 
 // Without a selection the old path was TOLVAR.INI in the root folder, where
 // no application looks: now OK and Apply write nothing and say why.
