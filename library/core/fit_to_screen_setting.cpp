@@ -1,6 +1,6 @@
 #include "core/fit_to_screen_setting.h"
 
-bool FitToScreenSetting(const char* text) {
+bool IsSwitchNumber(const char* text) {
     if (!text)
         return false;
     if (*text == '+' || *text == '-')
@@ -8,11 +8,17 @@ bool FitToScreenSetting(const char* text) {
     if (!*text)
         return false;
     // Digit by digit, so that no number is too large to be one.
-    bool nonzero = false;
-    for (; *text; ++text) {
+    for (; *text; ++text)
         if (*text < '0' || *text > '9')
             return false;
-        nonzero = nonzero || *text != '0';
-    }
-    return nonzero;
+    return true;
+}
+
+bool FitToScreenSetting(const char* text) {
+    if (!IsSwitchNumber(text))
+        return false;
+    for (; *text; ++text)
+        if (*text >= '1' && *text <= '9')
+            return true;
+    return false;
 }

@@ -18,18 +18,6 @@ bool IsOneOrZero(const char* text) {
     return std::strcmp(text, "1") == 0 || std::strcmp(text, "0") == 0;
 }
 
-// Digits with an optional sign: FitToScreen and FitTexts read every such text.
-bool IsSignedNumber(const char* text) {
-    if (*text == '+' || *text == '-')
-        ++text;
-    if (!*text)
-        return false;
-    for (; *text; ++text)
-        if (*text < '0' || *text > '9')
-            return false;
-    return true;
-}
-
 void Take(void (*take)(const char*, void*), void* context, const char* key, const char* value,
           const char* why, const char* instead) {
     char line[kReportLineBytes];
@@ -52,10 +40,10 @@ void ForEachIgnoredKey(const OptionalKeyTexts& keys, void (*take)(const char* li
         else if (keys.codePageRefusal)
             Take(take, context, "CodePage", keys.codePage, keys.codePageRefusal, instead);
     }
-    if (Given(keys.fitToScreen) && !IsSignedNumber(keys.fitToScreen))
+    if (Given(keys.fitToScreen) && !IsSwitchNumber(keys.fitToScreen))
         Take(take, context, "FitToScreen", keys.fitToScreen, "not a number",
              "the dialogs keep the size of their font and their place");
-    if (Given(keys.fitTexts) && !IsSignedNumber(keys.fitTexts))
+    if (Given(keys.fitTexts) && !IsSwitchNumber(keys.fitTexts))
         Take(take, context, "FitTexts", keys.fitTexts, "not a number",
              "the dialogs are not widened to their texts");
     if (Given(keys.rightToLeft) && !IsOneOrZero(keys.rightToLeft)) {

@@ -10,18 +10,6 @@
 
 namespace {
 
-// An optional sign and zeros only: the default spelled out, not a value the
-// library passes over.
-bool IsZeroNumber(const char* text) {
-    if (*text == '+' || *text == '-')
-        ++text;
-    if (!*text)
-        return false;
-    while (*text == '0')
-        ++text;
-    return !*text;
-}
-
 size_t Index(OptionKey key) {
     return static_cast<size_t>(key);
 }
@@ -59,10 +47,11 @@ OptionsReading ReadOptions(const StoredOptions& stored, CodePageAcceptance accep
     };
     Options& o = reading.options;
     o.fitToScreen = FitToScreenSetting(text(OptionKey::kFitToScreen));
-    ignore(OptionKey::kFitToScreen, !o.fitToScreen && !IsZeroNumber(text(OptionKey::kFitToScreen)));
+    // A zero spelled out is the default, not a value the library passes over.
+    ignore(OptionKey::kFitToScreen, !IsSwitchNumber(text(OptionKey::kFitToScreen)));
     // FitTexts has FitToScreen's rule.
     o.fitTexts = FitToScreenSetting(text(OptionKey::kFitTexts));
-    ignore(OptionKey::kFitTexts, !o.fitTexts && !IsZeroNumber(text(OptionKey::kFitTexts)));
+    ignore(OptionKey::kFitTexts, !IsSwitchNumber(text(OptionKey::kFitTexts)));
     unsigned codePage = CodePageSetting(text(OptionKey::kCodePage));
     o.codePage = codePage && accepts(codePage) ? codePage : 0;
     ignore(OptionKey::kCodePage, o.codePage == 0);
