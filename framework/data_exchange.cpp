@@ -7,7 +7,7 @@
 #include "window_text.h"
 
 HWND CDataExchange::ControlHandle(int id) const {
-    return ::GetDlgItem(m_pDlgWnd->m_hWnd, id);
+    return m_pDlgWnd->ControlHandle(id);
 }
 
 void CDataExchange::Bind(CWnd& control, int id) const {

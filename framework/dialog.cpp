@@ -239,6 +239,13 @@ void CDialog::BindControl(CWnd& control, HWND hwnd) {
     m_pFirstBound = &control;
 }
 
+HWND CDialog::ControlHandle(int id) const {
+    for (CWnd* control = m_pFirstBound; control; control = control->m_pNextBound)
+        if (::GetDlgCtrlID(control->m_hWnd) == id)
+            return control->m_hWnd;
+    return ::GetDlgItem(m_hWnd, id);
+}
+
 void CDialog::UnbindControls() {
     for (CWnd* control = m_pFirstBound; control;) {
         CWnd* next = control->m_pNextBound;

@@ -136,6 +136,9 @@ class CDialog : public CWnd {
     bool DispatchCommand(UINT notifyCode, UINT controlId);
     bool DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
     void BindControl(CWnd& control, HWND hwnd);
+    // The control numbered id: an object bound to it knows its handle, which
+    // spares a trip to the window system for each exchange.
+    HWND ControlHandle(int id) const;
     void UnbindControls();
 
     UINT m_templateId;

@@ -108,16 +108,28 @@ WindowPlace PlaceOf(const Box& box) {
     return {box.left, box.top, box.right - box.left, box.bottom - box.top};
 }
 
-// Whether the dialog manager leaves a window of this place where it is made
-// on the work area; with withinFrame only one that keeps the dialog frame's
-// distance from its right and bottom edges, else any that lies on it.
-bool DialogManagerLeaves(const WindowPlace& window, bool withinFrame) {
+// The work area of the monitor the dialog manager puts the window on. With
+// one monitor that is the primary one, whose work area the system keeps at
+// hand; asking for a monitor costs far more than the rest of the layout.
+bool WorkAreaOf(const WindowPlace& window, RECT& work) {
+    if (::GetSystemMetrics(SM_CMONITORS) == 1)
+        return ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     RECT r{window.x, window.y, window.x + window.width, window.y + window.height};
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     if (!::GetMonitorInfoW(::MonitorFromRect(&r, MONITOR_DEFAULTTOPRIMARY), &monitor))
         return false;
-    const RECT& work = monitor.rcWork;
+    work = monitor.rcWork;
+    return true;
+}
+
+// Whether the dialog manager leaves a window of this place where it is made
+// on the work area; with withinFrame only one that keeps the dialog frame's
+// distance from its right and bottom edges, else any that lies on it.
+bool DialogManagerLeaves(const WindowPlace& window, bool withinFrame) {
+    RECT work;
+    if (!WorkAreaOf(window, work))
+        return false;
     return DialogManagerLeavesPlace(window.x, window.y, window.width, window.height,
                                     {work.left, work.top, work.right, work.bottom},
                                     withinFrame ? ::GetSystemMetrics(SM_CXDLGFRAME) : 0,
