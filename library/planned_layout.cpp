@@ -111,8 +111,8 @@ WindowPlace PlaceOf(const Box& box) {
 // The work area of the monitor the dialog manager puts the window on. With
 // one monitor that is the primary one, whose work area the system keeps at
 // hand; asking for a monitor costs far more than the rest of the layout.
-bool WorkAreaOf(const WindowPlace& window, RECT& work) {
-    if (::GetSystemMetrics(SM_CMONITORS) == 1)
+bool WorkAreaOf(const WindowPlace& window, bool oneMonitor, RECT& work) {
+    if (oneMonitor)
         return ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     RECT r{window.x, window.y, window.x + window.width, window.y + window.height};
     MONITORINFO monitor{};
@@ -126,9 +126,9 @@ bool WorkAreaOf(const WindowPlace& window, RECT& work) {
 // Whether the dialog manager leaves a window of this place where it is made
 // on the work area; with withinFrame only one that keeps the dialog frame's
 // distance from its right and bottom edges, else any that lies on it.
-bool DialogManagerLeaves(const WindowPlace& window, bool withinFrame) {
+bool DialogManagerLeaves(const WindowPlace& window, bool withinFrame, bool oneMonitor) {
     RECT work;
-    if (!WorkAreaOf(window, work))
+    if (!WorkAreaOf(window, oneMonitor, work))
         return false;
     return DialogManagerLeavesPlace(window.x, window.y, window.width, window.height,
                                     {work.left, work.top, work.right, work.bottom},
@@ -294,13 +294,14 @@ PlanResult CPlannedLayout::Plan(HFONT entryFont, DialogPlacement placement, cons
     // The message dialog is rescaled about the place where the dialog manager
     // makes it from the template, which it must not have pulled back.
     if (placement == DialogPlacement::kMessage &&
-        !DialogManagerLeaves(PlaceOf(m_template.window), true))
+        !DialogManagerLeaves(PlaceOf(m_template.window), true, call.screen.oneMonitor))
         return PlanResult::kAfterCreation;
     // A window partly off the work area would be pulled back; one within the
     // dialog frame of its edge may be, and the check puts it back.
     WindowPlace window = PlacedWindow(m_frame);
     CopyFont font;
-    if (!DialogManagerLeaves(window, false) || !FindCopyFont(call.screen.dotsPerInch, font))
+    if (!DialogManagerLeaves(window, false, call.screen.oneMonitor) ||
+        !FindCopyFont(call.screen.dotsPerInch, font))
         return PlanResult::kAfterCreation;
     return WriteCopy(window, font);
 }

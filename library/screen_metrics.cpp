@@ -5,7 +5,8 @@
 ScreenMetrics ReadScreenMetrics() {
     HDC screen = ::GetDC(nullptr);
     ScreenMetrics metrics{::GetDeviceCaps(screen, HORZRES), ::GetDeviceCaps(screen, VERTRES),
-                          ::GetDeviceCaps(screen, LOGPIXELSY)};
+                          ::GetDeviceCaps(screen, LOGPIXELSY),
+                          ::GetSystemMetrics(SM_CMONITORS) == 1};
     ::ReleaseDC(nullptr, screen);
     return metrics;
 }
