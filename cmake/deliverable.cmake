@@ -5,9 +5,9 @@
 # A deliverable, a DLL (SHARED), a windowed program (WIN32) or a console
 # program (CONSOLE) named NAME, into
 # the bin folder, linked with the framework and LIBRARIES, its memory from the
-# framework's allocator only. Its code and resources get its version as
-# VERSION_MAJOR, VERSION_MINOR, VERSION_PATCH and VERSION_BUILD
-# (framework/version_text.h makes the texts of them).
+# framework's allocator only, without the runtime's unwinding tables. Its code
+# and resources get its version as VERSION_MAJOR, VERSION_MINOR, VERSION_PATCH
+# and VERSION_BUILD (framework/version_text.h makes the texts of them).
 #
 # With FAULT_TWIN or FAULT_SOURCES, also its fault-injection twin TARGET_faults
 # of the same name into bin/faults: the same sources and FAULT_SOURCES, linked
@@ -15,6 +15,9 @@
 #
 # GENERATED: files made at build time that the resources take in (images);
 # made once for both, found in their folders by the resource compiler.
+# The runtime's unwinding tables, which no deliverable reads, left out.
+set(runtime_unwind_tables ${CMAKE_CURRENT_LIST_DIR}/runtime_unwind_tables.ld)
+
 function(add_deliverable target kind)
     cmake_parse_arguments(PARSE_ARGV 2 arg "FAULT_TWIN" "OUTPUT_NAME;VERSION"
                           "SOURCES;LIBRARIES;GENERATED;FAULT_SOURCES")
@@ -76,6 +79,8 @@ function(add_deliverable target kind)
                                    VERSION_BUILD=${build})
         target_link_libraries(${variant} PRIVATE ${arg_LIBRARIES} ${framework}
                               framework_allocation_only)
+        target_link_options(${variant} PRIVATE LINKER:-T,${runtime_unwind_tables})
+        set_property(TARGET ${variant} APPEND PROPERTY LINK_DEPENDS ${runtime_unwind_tables})
         if(arg_GENERATED)
             target_include_directories(${variant} PRIVATE ${folders})
             add_dependencies(${variant} ${target}_generated)
