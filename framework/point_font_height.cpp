@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "wide_division.h"
+
 int PointFontHeight(int tenthsOfPoint, int dotsPerInch) {
     // 64 bits so that a hostile height cannot overflow the product.
-    int64_t height = static_cast<int64_t>(tenthsOfPoint) * dotsPerInch / 720;
+    int64_t height = DivideTruncated(static_cast<int64_t>(tenthsOfPoint) * dotsPerInch, 720);
     if (height < 0)
         height = -height;
     if (height > INT32_MAX)

@@ -2,20 +2,22 @@
 
 #include <cstdint>
 
+#include "wide_division.h"
+
 int DialogUnitsToPixels(int units, int base, int unitsPerBase) {
     if (unitsPerBase <= 0)
         return 0;
     int64_t product = static_cast<int64_t>(units) * base;
     int64_t half = unitsPerBase / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / unitsPerBase
-                                         : (product - half) / unitsPerBase);
+    return static_cast<int>(
+        DivideTruncated(product >= 0 ? product + half : product - half, unitsPerBase));
 }
 
 bool DialogUnitsForPixels(int pixels, int base, int unitsPerBase, short& units) {
     if (base <= 0 || base > unitsPerBase)
         return false;
     // Each unit adds at most one pixel: the value lies next to the quotient.
-    int64_t near = static_cast<int64_t>(pixels) * unitsPerBase / base;
+    int64_t near = DivideTruncated(static_cast<int64_t>(pixels) * unitsPerBase, base);
     for (int64_t tried = near - 2; tried <= near + 2; ++tried) {
         if (tried < INT16_MIN || tried > INT16_MAX)
             continue;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "blank_text.h"
+#include "wide_division.h"
 
 // Both directions work on exact decimal digits and build or take apart the
 // bits of the double with integer arithmetic only, so neither the locale nor
@@ -48,11 +49,18 @@ void TrimTrailingZeros(Decimal& d) {
         --d.count;
 }
 
+// The last decimal digit of value, which loses it.
+unsigned char TakeLastDigit(uint64_t& value) {
+    uint32_t digit;
+    value = DivideUnsigned(value, 10, digit);
+    return static_cast<unsigned char>(digit);
+}
+
 void SetInteger(Decimal& d, uint64_t value) {
     unsigned char reversed[20];
     int length = 0;
-    for (; value != 0; value /= 10)
-        reversed[length++] = static_cast<unsigned char>(value % 10);
+    while (value != 0)
+        reversed[length++] = TakeLastDigit(value);
     d.count = 0;
     d.point = length;
     d.dropped = false;
@@ -67,12 +75,11 @@ void ShiftLeft(Decimal& d, int bits) {
     int produced = 0;
     uint64_t carry = 0;
     for (int i = d.count - 1; i >= 0; --i) {
-        uint64_t product = (uint64_t{d.digits[i]} << bits) + carry;
-        reversed[produced++] = static_cast<unsigned char>(product % 10);
-        carry = product / 10;
+        carry += uint64_t{d.digits[i]} << bits;
+        reversed[produced++] = TakeLastDigit(carry);
     }
-    for (; carry != 0; carry /= 10)
-        reversed[produced++] = static_cast<unsigned char>(carry % 10);
+    while (carry != 0)
+        reversed[produced++] = TakeLastDigit(carry);
     d.point += produced - d.count;
     int kept = produced < kDecimalDigits ? produced : kDecimalDigits;
     for (int i = 0; i < produced - kept; ++i)

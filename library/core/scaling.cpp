@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "wide_division.h"
+
 int Saturate(int64_t value) {
     if (value > INT32_MAX)
         return INT32_MAX;
@@ -28,7 +30,7 @@ int ScaleLength(int value, int newUnit, int oldUnit) {
     if (oldUnit <= 0 || newUnit <= 0)
         return value;
     // Integer division truncates toward zero, as the layout needs.
-    return Saturate(static_cast<int64_t>(value) * newUnit / oldUnit);
+    return Saturate(DivideTruncated(static_cast<int64_t>(value) * newUnit, oldUnit));
 }
 
 WindowPlace ScaleDialogWindow(const Box& window, int clientWidth, int clientHeight,
@@ -63,12 +65,12 @@ bool WindowFitsScreen(const WindowPlace& window, int screenWidth, int screenHeig
 FontSize SmallerFontSize(int characterHeight, int width, int smaller) {
     if (characterHeight <= 0)
         return {-smaller, width};
-    int64_t scaled = static_cast<int64_t>(width) * smaller / characterHeight;
+    int64_t scaled = DivideTruncated(static_cast<int64_t>(width) * smaller, characterHeight);
     if (scaled == 0 && width != 0)
         scaled = width > 0 ? 1 : -1;
     return {-smaller, Saturate(scaled)};
 }
 
 int LegibleFloorHeight(int dotsPerInch) {
-    return Saturate((static_cast<int64_t>(8) * dotsPerInch + 36) / 72);
+    return Saturate(DivideTruncated(static_cast<int64_t>(8) * dotsPerInch + 36, 72));
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "wide_division.h"
+
 namespace {
 
 // a / b < c / d, for positive denominators.
@@ -46,7 +48,8 @@ Widening WideningWithinScreen(const Widening& widening, int clientWidth, int fra
 }
 
 int Widen(int value, const Widening& widening) {
-    return Saturate(static_cast<int64_t>(value) * widening.numerator / widening.denominator);
+    return Saturate(
+        DivideTruncated(static_cast<int64_t>(value) * widening.numerator, widening.denominator));
 }
 
 WindowPlace WidenedControl(const WindowPlace& control, const Widening& widening) {
