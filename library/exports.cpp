@@ -30,11 +30,10 @@ template <class Procedure> int RunInEntryFrame(bool centred, int x, int y, Proce
 }
 
 // The numeric exports: the request built from the export's arguments.
-template <class Dialog>
-int RunNumericExport(bool centred, int x, int y, const char* tagName,
+int RunNumericExport(NumericDialog dialog, bool centred, int x, int y, const char* tagName,
                      const NumericEntryRequest& request) {
     return RunInEntryFrame(centred, x, y, [&](const EntryCall& call) {
-        return RunNumericEntry<Dialog>(tagName, request, call);
+        return RunNumericEntry(dialog, tagName, request, call);
     });
 }
 
@@ -49,8 +48,8 @@ DWORD WINAPI PasteArgs(const char* name, char* text) {
 int WINAPI NumericEntry(const char* tagName, double lowLimit, double highLimit, const char* prompt,
                         const char* curLabel, const char* minLabel, const char* maxLabel,
                         const char* newLabel, const char* rangeMsg, const char* formatMsg) {
-    return RunNumericExport<CKeypadEntryDlg>(
-        true, 0, 0, tagName,
+    return RunNumericExport(
+        NumericDialog::kKeypad, true, 0, 0, tagName,
         {lowLimit, highLimit, prompt, curLabel, minLabel, maxLabel, newLabel, rangeMsg, formatMsg});
 }
 
@@ -63,8 +62,8 @@ int WINAPI NumericEntryNoKey(const char* tagName, double lowLimit, double highLi
                              const char* prompt, const char* curLabel, const char* minLabel,
                              const char* maxLabel, const char* newLabel, const char* rangeMsg,
                              const char* formatMsg) {
-    return RunNumericExport<CNumericEntryDlg>(
-        true, 0, 0, tagName,
+    return RunNumericExport(
+        NumericDialog::kWithoutKeypad, true, 0, 0, tagName,
         {lowLimit, highLimit, prompt, curLabel, minLabel, maxLabel, newLabel, rangeMsg, formatMsg});
 }
 
@@ -72,8 +71,8 @@ int WINAPI NumericEntryEx(const char* tagName, double lowLimit, double highLimit
                           const char* prompt, const char* curLabel, const char* minLabel,
                           const char* maxLabel, const char* newLabel, const char* rangeMsg,
                           const char* formatMsg, int x, int y) {
-    return RunNumericExport<CKeypadEntryDlg>(
-        false, x, y, tagName,
+    return RunNumericExport(
+        NumericDialog::kKeypad, false, x, y, tagName,
         {lowLimit, highLimit, prompt, curLabel, minLabel, maxLabel, newLabel, rangeMsg, formatMsg});
 }
 
@@ -86,8 +85,8 @@ int WINAPI NumericEntryNoKeyEx(const char* tagName, double lowLimit, double high
                                const char* prompt, const char* curLabel, const char* minLabel,
                                const char* maxLabel, const char* newLabel, const char* rangeMsg,
                                const char* formatMsg, int x, int y) {
-    return RunNumericExport<CNumericEntryDlg>(
-        false, x, y, tagName,
+    return RunNumericExport(
+        NumericDialog::kWithoutKeypad, false, x, y, tagName,
         {lowLimit, highLimit, prompt, curLabel, minLabel, maxLabel, newLabel, rangeMsg, formatMsg});
 }
 

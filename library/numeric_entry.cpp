@@ -8,8 +8,19 @@
 #include "result_codes.h"
 #include "shared_state.h"
 
+namespace {
+
+// What the operator answered in a dialog of class Dialog; the accepted text
+// is in g_valueBuffer.
 template <class Dialog>
-int RunNumericEntry(const char* tagName, const NumericEntryRequest& request,
+INT_PTR Ask(const NumericEntryRequest& request, double current, const EntryCall& call) {
+    Dialog dialog(request, current, call, nullptr);
+    return dialog.DoModal();
+}
+
+} // namespace
+
+int RunNumericEntry(NumericDialog dialog, const char* tagName, const NumericEntryRequest& request,
                     const EntryCall& call) {
     // Equal limits and a limit that is not a number fail this as well.
     if (!(request.highLimit > request.lowLimit))
@@ -19,23 +30,13 @@ int RunNumericEntry(const char* tagName, const NumericEntryRequest& request,
         return failure;
     double current = ReadTagReal(entry.Session(), entry.Tag());
 
-    bool confirmed = false;
-    double entered = 0.0;
-    {
-        Dialog dialog(request, current, call, nullptr);
-        if (dialog.DoModal() == IDOK) {
-            entered =
-                ValueWithinLimits(ParseNumber(g_valueBuffer), request.lowLimit, request.highLimit);
-            confirmed = true;
-        }
-    }
-    if (!confirmed)
+    INT_PTR answer = dialog == NumericDialog::kKeypad
+                         ? Ask<CKeypadEntryDlg>(request, current, call)
+                         : Ask<CNumericEntryDlg>(request, current, call);
+    if (answer != IDOK)
         return kResultCancelled;
+    double entered =
+        ValueWithinLimits(ParseNumber(g_valueBuffer), request.lowLimit, request.highLimit);
     return WriteTagReal(entry.Session(), entry.Tag(), entered) ? kResultWritten
                                                                : kResultWriteFailed;
 }
-
-template int RunNumericEntry<CKeypadEntryDlg>(const char*, const NumericEntryRequest&,
-                                              const EntryCall&);
-template int RunNumericEntry<CNumericEntryDlg>(const char*, const NumericEntryRequest&,
-                                               const EntryCall&);
