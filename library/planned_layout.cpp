@@ -1,5 +1,6 @@
 #include "planned_layout.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "core/dialog_template_items.h"
@@ -10,6 +11,9 @@
 
 static_assert(sizeof(DLGTEMPLATE) == kTemplateItemFixedBytes, "the header's fixed part");
 static_assert(sizeof(DLGITEMTEMPLATE) == kTemplateItemFixedBytes, "an item's fixed part");
+static_assert(offsetof(DLGTEMPLATE, cy) == offsetof(DLGTEMPLATE, x) + 3 * sizeof(short) &&
+                  offsetof(DLGITEMTEMPLATE, cy) == offsetof(DLGITEMTEMPLATE, x) + 3 * sizeof(short),
+              "x, y, cx and cy one after the other");
 
 // The font the copy is laid out in: one whose unit is at most a pixel.
 struct CopyFont {
@@ -102,6 +106,15 @@ int X(int units, const BaseUnits& base) {
 }
 int Y(int units, const BaseUnits& base) {
     return DialogUnitsToPixels(units, base.y, kUnitsPerBaseY);
+}
+
+// The template units of a rectangle in pixels, as x, y, cx and cy follow each
+// other in a template; false when one cannot be written.
+bool UnitsOfPlace(const WindowPlace& place, const BaseUnits& base, short (&units)[4]) {
+    return DialogUnitsForPixels(place.x, base.x, kUnitsPerBaseX, units[0]) &&
+           DialogUnitsForPixels(place.y, base.y, kUnitsPerBaseY, units[1]) &&
+           DialogUnitsForPixels(place.width, base.x, kUnitsPerBaseX, units[2]) &&
+           DialogUnitsForPixels(place.height, base.y, kUnitsPerBaseY, units[3]);
 }
 
 WindowPlace PlaceOf(const Box& box) {
@@ -307,27 +320,18 @@ PlanResult CPlannedLayout::Plan(HFONT entryFont, DialogPlacement placement, cons
 }
 
 PlanResult CPlannedLayout::WriteCopy(const WindowPlace& window, const CopyFont& font) {
-    const BaseUnits& base = font.base;
-    short x, y, cx, cy;
     // The corner in the owner's client area, the size that of the client area.
-    if (!DialogUnitsForPixels(m_ownerStep.x * (window.x - m_ownerOrigin.x) + m_frame.left, base.x,
-                              kUnitsPerBaseX, x) ||
-        !DialogUnitsForPixels(m_ownerStep.y * (window.y - m_ownerOrigin.y) + m_frame.top, base.y,
-                              kUnitsPerBaseY, y) ||
-        !DialogUnitsForPixels(window.width - m_frame.left - m_frame.right, base.x, kUnitsPerBaseX,
-                              cx) ||
-        !DialogUnitsForPixels(window.height - m_frame.top - m_frame.bottom, base.y, kUnitsPerBaseY,
-                              cy))
+    short header[4];
+    if (!UnitsOfPlace({m_ownerStep.x * (window.x - m_ownerOrigin.x) + m_frame.left,
+                       m_ownerStep.y * (window.y - m_ownerOrigin.y) + m_frame.top,
+                       window.width - m_frame.left - m_frame.right,
+                       window.height - m_frame.top - m_frame.bottom},
+                      font.base, header))
         return PlanResult::kAfterCreation;
     short items[kMostItems][4];
-    for (size_t i = 0; i < m_count; ++i) {
-        const WindowPlace& p = m_items[i].planned;
-        if (!DialogUnitsForPixels(p.x, base.x, kUnitsPerBaseX, items[i][0]) ||
-            !DialogUnitsForPixels(p.y, base.y, kUnitsPerBaseY, items[i][1]) ||
-            !DialogUnitsForPixels(p.width, base.x, kUnitsPerBaseX, items[i][2]) ||
-            !DialogUnitsForPixels(p.height, base.y, kUnitsPerBaseY, items[i][3]))
+    for (size_t i = 0; i < m_count; ++i)
+        if (!UnitsOfPlace(m_items[i].planned, font.base, items[i]))
             return PlanResult::kAfterCreation;
-    }
 
     // The header up to the font entry, the copy's font, then the items, which
     // keep their alignment when they move by a multiple of four bytes.
@@ -348,24 +352,14 @@ PlanResult CPlannedLayout::WriteCopy(const WindowPlace& window, const CopyFont& 
     }
     std::memcpy(bytes + itemsAt, m_source + m_fontEntry.items, m_sourceSize - m_fontEntry.items);
 
-    DLGTEMPLATE header;
-    std::memcpy(&header, bytes, sizeof header);
-    if (m_placement == DialogPlacement::kEntry)
-        header.dwExtendedStyle |= WS_EX_TOPMOST;
-    header.x = x;
-    header.y = y;
-    header.cx = cx;
-    header.cy = cy;
-    std::memcpy(bytes, &header, sizeof header);
+    if (m_placement == DialogPlacement::kEntry) {
+        DWORD exStyle = m_exStyle | WS_EX_TOPMOST;
+        std::memcpy(bytes + offsetof(DLGTEMPLATE, dwExtendedStyle), &exStyle, sizeof exStyle);
+    }
+    std::memcpy(bytes + offsetof(DLGTEMPLATE, x), header, sizeof header);
     for (size_t i = 0; i < m_count; ++i) {
         size_t at = itemsAt + (m_items[i].offset - m_fontEntry.items);
-        DLGITEMTEMPLATE item;
-        std::memcpy(&item, bytes + at, sizeof item);
-        item.x = items[i][0];
-        item.y = items[i][1];
-        item.cx = items[i][2];
-        item.cy = items[i][3];
-        std::memcpy(bytes + at, &item, sizeof item);
+        std::memcpy(bytes + at + offsetof(DLGITEMTEMPLATE, x), items[i], sizeof items[i]);
     }
     return PlanResult::kPlanned;
 }
