@@ -181,6 +181,18 @@ TextUnits MeasureTextUnits(HDC dc, HFONT font) {
     return {metrics.tmHeight + metrics.tmExternalLeading, metrics.tmAveCharWidth};
 }
 
+bool MeasureBaseUnits(HDC dc, HFONT font, BaseUnits& base, TEXTMETRICW& metrics) {
+    static const wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    HGDIOBJ previous = ::SelectObject(dc, font);
+    SIZE letters{};
+    bool measured =
+        ::GetTextExtentPoint32W(dc, kLetters, 52, &letters) && ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, previous);
+    if (measured)
+        base = FontBaseUnits(letters.cx, metrics.tmHeight);
+    return measured;
+}
+
 TemplateWindow MeasureTemplateWindow(HWND dialog) {
     RECT window, client;
     ::GetWindowRect(dialog, &window);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "bitmap_button.h"
+#include "core/dialog_units.h"
 #include "core/scaling.h"
 #include "core/text_direction.h"
 #include "core/text_widening.h"
@@ -42,6 +43,10 @@ enum class ScreenFit { kAsAsked, kSmaller, kFailed };
 
 // The line height and character width of a font, by which the layout scales.
 TextUnits MeasureTextUnits(HDC dc, HFONT font);
+
+// A font's dialog base units as the dialog manager measures them, and its
+// metrics; false when it cannot be measured.
+bool MeasureBaseUnits(HDC dc, HFONT font, BaseUnits& base, TEXTMETRICW& metrics);
 
 // A dialog in its template font and size, where the rescaling starts.
 struct TemplateWindow {

@@ -32,16 +32,11 @@ HFONT MakeDialogFont(WORD pointSize, const char* face, int dotsPerInch) {
                          PROOF_QUALITY, FF_DONTCARE, face);
 }
 
-// As the dialog manager measures a template's font.
-BaseUnits MeasureBaseUnits(HDC dc, HFONT font) {
-    static const wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    HGDIOBJ previous = ::SelectObject(dc, font);
-    SIZE letters{};
+// As the dialog manager measures a template's font; 0, 0 when it cannot.
+BaseUnits TemplateBaseUnits(HDC dc, HFONT font) {
+    BaseUnits base{};
     TEXTMETRICW metrics{};
-    bool measured =
-        ::GetTextExtentPoint32W(dc, kLetters, 52, &letters) && ::GetTextMetricsW(dc, &metrics);
-    ::SelectObject(dc, previous);
-    return measured ? FontBaseUnits(letters.cx, metrics.tmHeight) : BaseUnits{0, 0};
+    return MeasureBaseUnits(dc, font, base, metrics) ? base : BaseUnits{0, 0};
 }
 
 // Faces that every Windows has; the first of them at its largest size whose
@@ -58,7 +53,7 @@ bool FindCopyFont(int dotsPerInch, CopyFont& found) {
             for (WORD points = 8; points >= 1 && !s_found.pointSize; --points) {
                 CFont font;
                 font.Attach(MakeDialogFont(points, face, dotsPerInch));
-                BaseUnits base = font.GetSafeHandle() ? MeasureBaseUnits(dc, font) : BaseUnits{};
+                BaseUnits base = font.GetSafeHandle() ? TemplateBaseUnits(dc, font) : BaseUnits{};
                 if (UnitIsAtMostOnePixel(base))
                     s_found = {points, face, base};
             }
@@ -89,7 +84,7 @@ bool MeasureTemplateFont(const char* face, WORD pointSize, int dotsPerInch, Base
         if (!font.GetSafeHandle())
             return false;
         HDC dc = ::GetDC(nullptr);
-        s_base = MeasureBaseUnits(dc, font);
+        s_base = TemplateBaseUnits(dc, font);
         s_units = MeasureTextUnits(dc, font);
         ::ReleaseDC(nullptr, dc);
         std::strcpy(s_face, face);

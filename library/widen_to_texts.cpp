@@ -4,6 +4,7 @@
 
 #include "code_page_text.h"
 #include "core/dialog_units.h"
+#include "entry_font.h"
 
 namespace {
 
@@ -99,19 +100,11 @@ bool CShownTexts::Add(int id, UINT codePage, const char* text) {
 int ExpectedEditMargins(HDC dc, HFONT font, int clientWidth) {
     // Only outline fonts give margins: half an average letter on each side,
     // and none in a control too narrow for them and two average letters.
-    static const wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    HGDIOBJ previous = ::SelectObject(dc, font);
+    BaseUnits base{};
     TEXTMETRICW metrics{};
-    SIZE letters{};
-    int margins = 0;
-    if (::GetTextMetricsW(dc, &metrics) &&
-        (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) &&
-        ::GetTextExtentPoint32W(dc, kLetters, 52, &letters)) {
-        int average = FontBaseUnits(letters.cx, metrics.tmHeight).x;
-        margins = 2 * (average / 2);
-        if (clientWidth < margins + 2 * average)
-            margins = 0;
-    }
-    ::SelectObject(dc, previous);
-    return margins;
+    if (!MeasureBaseUnits(dc, font, base, metrics) ||
+        !(metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)))
+        return 0;
+    int margins = 2 * (base.x / 2);
+    return clientWidth < margins + 2 * base.x ? 0 : margins;
 }
