@@ -189,8 +189,8 @@ int main() {
     MeasurePasteArgs(Tolvar());
     std::printf("Sizes (C++ runtime linked in)\n");
     const std::string directory = ProgramDirectory();
-    PrintSize(directory, "Tolvar.dll", "< 64 KiB");
-    PrintSize(directory, "Varnel.exe", "< 48 KiB");
+    PrintSize(directory, "Tolvar.dll", "< 72 KiB");
+    PrintSize(directory, "Varnel.exe", "< 64 KiB");
     SetApplicationDirectory(hadDirectory ? previous : nullptr);
     return 0;
 }
