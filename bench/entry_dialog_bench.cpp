@@ -27,6 +27,7 @@
 #include "app_directory.h"
 #include "floor_dialog.h"
 #include "resource.h"
+#include "test_build.h"
 #include "tolvar_library.h"
 
 namespace {
@@ -257,48 +258,16 @@ void OpenFloorDialog(HMODULE library, const Row& row, FloorDialog& floor) {
     OpenBare(library, IDD_NUMERIC_ENTRY, nullptr);
 }
 
-// The test build of the library, loaded beside the product's: the same
-// sources, which tell how they laid each dialog out.
-class TestBuild {
-  public:
-    TestBuild() {
-        char program[MAX_PATH] = "";
-        DWORD length = ::GetModuleFileNameA(nullptr, program, sizeof program);
-        std::string folder(program, length);
-        std::string path = folder.substr(0, folder.find_last_of('\\') + 1) + "faults\\Tolvar.dll";
-        HMODULE module = ::LoadLibraryA(path.c_str());
-        m_figures =
-            module
-                ? reinterpret_cast<void(__cdecl*)(int*, int*, int*, int)>(
-                      reinterpret_cast<void (*)()>(::GetProcAddress(module, "TolvarLayoutFigures")))
-                : nullptr;
-        if (!m_figures || module == Tolvar().module) {
-            std::fprintf(stderr, "cannot load the test build %s\n", path.c_str());
-            std::exit(1);
-        }
-        exports = TolvarExportsOf(module);
-    }
-    // planned, laid out after creation, moved by the check; since the last call.
-    void TakeFigures(int& planned, int& after, int& moves) const {
-        m_figures(&planned, &after, &moves, 1);
-    }
-
-    TolvarExports exports{};
-
-  private:
-    void(__cdecl* m_figures)(int*, int*, int*, int);
-};
-
 constexpr int kRouteOpenings = 5;
 
 void PrintRoute(const TestBuild& testBuild, const char* name, bool fromOk,
                 const std::function<void()>& open) {
-    int planned, after, moves;
-    testBuild.TakeFigures(planned, after, moves);
+    testBuild.TakeFigures();
     for (int i = 0; i < kRouteOpenings; ++i)
         OpeningMs(fromOk, open);
-    testBuild.TakeFigures(planned, after, moves);
-    std::printf("  %-32s before %2d   after %2d   check moves %d%s\n", name, planned, after, moves,
+    TestBuild::Figures f = testBuild.TakeFigures();
+    std::printf("  %-32s before %2d   after %2d   check moves %d%s\n", name, f.planned,
+                f.afterCreation, f.checkMoves,
                 fromOk ? "  (with the numeric dialog under it)" : "");
 }
 
@@ -546,7 +515,7 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < paints.size(); ++i)
             std::printf("  %-18s %6.2f   %6.2f   %6.2f\n", rows[i].name, paints[i].barePaint,
                         paints[i].floorPaint, paints[i].libraryPaint);
-        const TestBuild testBuild;
+        const TestBuild& testBuild = TestBuild::Beside();
         std::printf(
             "Layout, by the test build (bin/faults) of the same sources, %d openings each:\n"
             "dialogs made from a template copy laid out before creation, dialogs laid\n"

@@ -22,13 +22,6 @@ template <class F> F Export(const char* name) {
 
 } // namespace
 
-std::string FaultBuildFile(const char* name) {
-    char program[MAX_PATH] = "";
-    DWORD length = ::GetModuleFileNameA(nullptr, program, sizeof program);
-    std::string folder(program, length);
-    return folder.substr(0, folder.find_last_of('\\') + 1) + "faults\\" + name;
-}
-
 void InjectLibraryFault(FaultPoint point, int nth) {
     Export<void (*)(int, int)>("TolvarInjectFault")(static_cast<int>(point), nth);
 }

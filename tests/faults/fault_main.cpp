@@ -7,6 +7,6 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    SetTolvarPath(FaultBuildFile("Tolvar.dll"));
+    SetTolvarPath(TestBuildFile("Tolvar.dll"));
     return RUN_ALL_TESTS();
 }

@@ -100,7 +100,7 @@ TEST_P(VarnelFault, EachOccurrenceAlongTheStartEndsTheProgramWithItsMessage) {
     const std::string settings = FileText(current.SettingsFile());
     std::string usual;
     {
-        VarnelProcess varnel(FaultBuildFile("Varnel.exe"));
+        VarnelProcess varnel(TestBuildFile("Varnel.exe"));
         HWND dialog = varnel.MainDialog();
         usual = Shown(dialog);
         EXPECT_EQ(usual, "DejaVu Serif|12|Underline Bold list " + other.Path() + " " +
@@ -112,7 +112,7 @@ TEST_P(VarnelFault, EachOccurrenceAlongTheStartEndsTheProgramWithItsMessage) {
     for (; nth < kMostOccurrences; ++nth) {
         SCOPED_TRACE(testing::Message() << c.point << ":" << nth);
         FaultEnvironment fault(c.point + (":" + std::to_string(nth)));
-        VarnelProcess varnel(FaultBuildFile("Varnel.exe"));
+        VarnelProcess varnel(TestBuildFile("Varnel.exe"));
         HWND window = FirstWindow(varnel);
         if (!window)
             break;

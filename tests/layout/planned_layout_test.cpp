@@ -17,66 +17,14 @@
 #include "dialog_driver.h"
 #include "fault_points.h"
 #include "resource.h"
+#include "test_build.h"
 #include "tolvar_library.h"
 
 namespace {
 
-// The test build, loaded beside the product's Tolvar.dll.
-class TestBuild {
-  public:
-    TestBuild() {
-        char program[MAX_PATH] = "";
-        DWORD length = ::GetModuleFileNameA(nullptr, program, sizeof program);
-        std::string folder(program, length);
-        std::string path = folder.substr(0, folder.find_last_of('\\') + 1) + "faults\\Tolvar.dll";
-        Tolvar(); // the product's first, so that both share one TAGLINK stand-in
-        m_module = ::LoadLibraryA(path.c_str());
-        if (!m_module || m_module == Tolvar().module) {
-            std::fprintf(stderr, "cannot load the test build %s beside Tolvar.dll\n", path.c_str());
-            std::abort();
-        }
-        exports = TolvarExportsOf(m_module);
-        m_afterCreation = Export<void(__cdecl*)(int)>("TolvarLayOutAfterCreation");
-        m_figures = Export<void(__cdecl*)(int*, int*, int*, int)>("TolvarLayoutFigures");
-        m_injectFault = Export<void(__cdecl*)(int, int)>("TolvarInjectFault");
-    }
-
-    // From now on the nth entry font made fails (0: none).
-    void FailFont(int nth) const { m_injectFault(static_cast<int>(FaultPoint::kFont), nth); }
-
-    void LayOutAfterCreation(bool on) const { m_afterCreation(on ? 1 : 0); }
-    struct Figures {
-        int planned, afterCreation, checkMoves;
-    };
-    // Since the last reading.
-    Figures TakeFigures() const {
-        Figures f{};
-        m_figures(&f.planned, &f.afterCreation, &f.checkMoves, 1);
-        return f;
-    }
-
-    TolvarExports exports{};
-
-  private:
-    template <class F> F Export(const char* name) const {
-        auto function =
-            reinterpret_cast<F>(reinterpret_cast<void (*)()>(::GetProcAddress(m_module, name)));
-        if (!function) {
-            std::fprintf(stderr, "the test build lacks %s\n", name);
-            std::abort();
-        }
-        return function;
-    }
-
-    HMODULE m_module;
-    void(__cdecl* m_afterCreation)(int);
-    void(__cdecl* m_figures)(int*, int*, int*, int);
-    void(__cdecl* m_injectFault)(int, int);
-};
-
-const TestBuild& TheTestBuild() {
-    static const TestBuild build;
-    return build;
+// From now on the nth entry font that the test build makes fails (0: none).
+void FailFont(int nth) {
+    TestBuild::Beside().InjectFault(static_cast<int>(FaultPoint::kFont), nth);
 }
 
 struct ChildLook {
@@ -372,7 +320,7 @@ bool WithinWorkArea(const RECT& r) {
 // through the test build laid out after creation: all three look alike, and
 // the test build says how it laid them out, which it returns.
 TestBuild::Figures CompareRoutes(Kind kind, const Texts& texts) {
-    const TestBuild& testBuild = TheTestBuild();
+    const TestBuild& testBuild = TestBuild::Beside();
     DialogLook product = OpenAndLook(Tolvar(), kind, texts);
     testBuild.TakeFigures();
     DialogLook test = OpenAndLook(testBuild.exports, kind, texts);
@@ -467,7 +415,7 @@ TEST(PlannedLayout, DialogsWidenedToTheirTextsLookAsWhenLaidOutAfterCreation) {
 }
 
 TEST(PlannedLayout, ADialogWhoseSecondFontCannotBeMadeKeepsItsTemplateLayoutAsAfterCreation) {
-    const TestBuild& testBuild = TheTestBuild();
+    const TestBuild& testBuild = TestBuild::Beside();
     AppDirectory app;
     app.SetSetting("FaceName", "DejaVu Sans");
     app.SetSetting("Height", "-16");
@@ -475,14 +423,14 @@ TEST(PlannedLayout, ADialogWhoseSecondFontCannotBeMadeKeepsItsTemplateLayoutAsAf
         SCOPED_TRACE(KindName(kind));
         // The first reading's font is made, the second reading's is not.
         testBuild.TakeFigures();
-        testBuild.FailFont(2);
+        FailFont(2);
         DialogLook planned = OpenAndLook(testBuild.exports, kind, kLatin);
         TestBuild::Figures figures = testBuild.TakeFigures();
         testBuild.LayOutAfterCreation(true);
-        testBuild.FailFont(2);
+        FailFont(2);
         DialogLook after = OpenAndLook(testBuild.exports, kind, kLatin);
         testBuild.LayOutAfterCreation(false);
-        testBuild.FailFont(0);
+        FailFont(0);
         testBuild.TakeFigures();
         EXPECT_EQ(figures.planned, 1);
         for (const ChildLook& child : after.children) {
@@ -539,7 +487,7 @@ class ForgedCreation {
 };
 
 TEST(PlannedLayout, CheckMovesWhatAForgedCreationPutElsewhere) {
-    const TestBuild& testBuild = TheTestBuild();
+    const TestBuild& testBuild = TestBuild::Beside();
     AppDirectory app;
     app.SetSetting("FaceName", "DejaVu Sans");
     app.SetSetting("Height", "-16");
@@ -600,7 +548,7 @@ class WiderEditMargins {
 // system whose margins differ, the texts as the controls show them overrule
 // the plan, and the dialog looks as laid out after creation there.
 TEST(PlannedLayout, TextsShownOtherwiseThanPlannedOverruleThePlan) {
-    const TestBuild& testBuild = TheTestBuild();
+    const TestBuild& testBuild = TestBuild::Beside();
     AppDirectory app;
     app.SetSetting("FaceName", "DejaVu Sans");
     app.SetSetting("FitTexts", "1");
