@@ -10,6 +10,7 @@
 #include <cwchar>
 
 #include "core/preview_option.h"
+#include "system_handle.h"
 
 namespace {
 
@@ -17,25 +18,6 @@ namespace {
 constexpr size_t kCommandLineSize = 32768;
 // A whole line of the report, or as much of it as comes at once.
 constexpr DWORD kLineSize = 4096;
-
-// Closes a handle of the system on every path.
-class Handle {
-  public:
-    explicit Handle(HANDLE handle = nullptr) : m_handle(handle) {}
-    ~Handle() { Close(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    HANDLE Get() const { return m_handle; }
-    HANDLE* Out() { return &m_handle; }
-    void Close() {
-        if (m_handle && m_handle != INVALID_HANDLE_VALUE)
-            ::CloseHandle(m_handle);
-        m_handle = nullptr;
-    }
-
-  private:
-    HANDLE m_handle;
-};
 
 // The window program beside this one: the same name with .exe.
 bool WindowProgramPath(wchar_t (&path)[MAX_PATH]) {
@@ -199,8 +181,7 @@ int StartWindow(const wchar_t* program, wchar_t* command) {
         WriteStartError(program);
         return 2;
     }
-    ::CloseHandle(started.hThread);
-    ::CloseHandle(started.hProcess);
+    Handle process(started.hProcess), thread(started.hThread);
     return 0;
 }
 

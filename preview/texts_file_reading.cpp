@@ -5,26 +5,9 @@
 #include <cstdio>
 
 #include "core/texts_file.h"
+#include "system_handle.h"
 
 namespace {
-
-class ReadOnlyFile {
-  public:
-    explicit ReadOnlyFile(const char* path)
-        : m_handle(::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-    ~ReadOnlyFile() {
-        if (m_handle != INVALID_HANDLE_VALUE)
-            ::CloseHandle(m_handle);
-    }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-
-    HANDLE Get() const { return m_handle; }
-
-  private:
-    HANDLE m_handle;
-};
 
 // One more byte than a file may have, to tell one that is too large.
 char g_bytes[kMostTextsFileBytes + 1];
@@ -32,10 +15,10 @@ char g_bytes[kMostTextsFileBytes + 1];
 } // namespace
 
 bool ReadTextsFile(const char* path, PreviewTexts& texts, char (&why)[kTextsFileErrorBytes]) {
-    ReadOnlyFile file(path);
+    Handle file(::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD size = 0;
-    if (file.Get() == INVALID_HANDLE_VALUE ||
-        !::ReadFile(file.Get(), g_bytes, sizeof g_bytes, &size, nullptr)) {
+    if (!file.IsOpen() || !::ReadFile(file.Get(), g_bytes, sizeof g_bytes, &size, nullptr)) {
         std::snprintf(why, sizeof why, "the texts file cannot be read (system error %lu): %.200s",
                       ::GetLastError(), path);
         return false;
