@@ -13,11 +13,6 @@ bool Given(const char* text) {
     return text && *text;
 }
 
-// The key's value is one that the library reads as it is meant.
-bool IsOneOrZero(const char* text) {
-    return std::strcmp(text, "1") == 0 || std::strcmp(text, "0") == 0;
-}
-
 void Take(void (*take)(const char*, void*), void* context, const char* key, const char* value,
           const char* why, const char* instead) {
     char line[kReportLineBytes];
@@ -46,12 +41,15 @@ void ForEachIgnoredKey(const OptionalKeyTexts& keys, void (*take)(const char* li
     if (Given(keys.fitTexts) && !IsSwitchNumber(keys.fitTexts))
         Take(take, context, "FitTexts", keys.fitTexts, "not a number",
              "the dialogs are not widened to their texts");
-    if (Given(keys.rightToLeft) && !IsOneOrZero(keys.rightToLeft)) {
+    if (Given(keys.rightToLeft) &&
+        ReadRightToLeftSetting(keys.rightToLeft) == RightToLeftSetting::kByCodePage) {
         std::snprintf(instead, sizeof instead, "the direction follows code page %u",
                       keys.codePageUsed);
         Take(take, context, "RightToLeft", keys.rightToLeft, "neither 1 nor 0", instead);
     }
-    if (Given(keys.mirrorLayout) && !IsOneOrZero(keys.mirrorLayout))
+    // "0" is the library's default spelled out, not a value it passes over.
+    if (Given(keys.mirrorLayout) && !ReadMirrorLayoutSetting(keys.mirrorLayout) &&
+        std::strcmp(keys.mirrorLayout, "0") != 0)
         Take(take, context, "MirrorLayout", keys.mirrorLayout, "neither 1 nor 0",
              "the layout is not mirrored");
 }
