@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "ascii_case.h"
 // The library's own floor, so that the line says what the library does.
 #include "core/scaling.h"
 
@@ -40,15 +41,11 @@ int Past(int overhang) {
     return overhang > 0 ? overhang : 0;
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Face names match without regard to letter case, as the system matches them.
 bool SameFace(const char* a, const char* b) {
-    for (; *a && Lower(*a) == Lower(*b); ++a, ++b) {
+    for (; *a && AsciiLower(*a) == AsciiLower(*b); ++a, ++b) {
     }
-    return Lower(*a) == Lower(*b);
+    return AsciiLower(*a) == AsciiLower(*b);
 }
 
 void AddWindow(LineWriter& writer, const WindowEdges& window, ScreenSize screen) {

@@ -1,18 +1,12 @@
 #include "preview_option.h"
 
-namespace {
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
+#include "ascii_case.h"
 
 bool IsPreviewOption(const char* argument, const char* name) {
     if (*argument != '/' && *argument != '-')
         return false;
     for (++argument; *name; ++argument, ++name)
-        if (Lower(*argument) != *name)
+        if (AsciiLower(*argument) != *name)
             return false;
     return *argument == '\0';
 }

@@ -2,21 +2,19 @@
 
 #include <cstring>
 
+#include "ascii_case.h"
+
 namespace {
 
 const char* const kNames[kTextFields] = {"prompt", "current", "minimum", "maximum",
                                          "new",    "range",   "format",  "tag"};
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // The field that the name of these bytes names; kTextFields for none.
 int FieldNamed(const char* name, size_t length) {
     for (int field = 0; field < kTextFields; ++field) {
         const char* known = kNames[field];
         size_t i = 0;
-        while (i < length && known[i] && Lower(name[i]) == known[i])
+        while (i < length && known[i] && AsciiLower(name[i]) == known[i])
             ++i;
         if (i == length && !known[i])
             return field;
