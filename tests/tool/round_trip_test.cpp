@@ -21,23 +21,8 @@ const int kStringEntryField = 2093;
 // Saves a font for the host's current application with the tool's picker.
 void SaveWithTool(const char* face, const char* style, const char* size) {
     VarnelProcess varnel;
-    HWND dialog = varnel.MainDialog();
-    DialogDriver::Click(dialog, IDC_SELECT_FONT);
-    HWND picker = varnel.FontPicker();
-    for (const auto& [id, text] :
-         {std::pair<int, const char*>{1136, face}, {1137, style}, {1138, size}}) {
-        HWND list = ::GetDlgItem(picker, id);
-        ASSERT_NE(::SendMessageA(list, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                                 reinterpret_cast<LPARAM>(text)),
-                  CB_ERR)
-            << text;
-        ::SendMessageA(picker, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
-                       reinterpret_cast<LPARAM>(list));
-    }
-    DialogDriver::Click(picker, IDOK);
-    varnel.Driver().WaitUntilClosed(picker);
-    varnel.Driver().WaitForIdle();
-    DialogDriver::Click(dialog, IDOK);
+    varnel.PickFont(face, style, size);
+    DialogDriver::Click(varnel.MainDialog(), IDOK);
     ASSERT_TRUE(varnel.WaitForExit());
 }
 

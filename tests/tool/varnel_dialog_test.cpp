@@ -18,7 +18,6 @@ namespace {
 
 // Controls of the system font picker's standard template.
 const int kPickerFace = 1136;
-const int kPickerStyle = 1137;
 const int kPickerSize = 1138;
 const int kPickerStrikeOut = 1040;
 const int kPickerUnderline = 1041;
@@ -32,28 +31,6 @@ class Varnel : public WithoutHostEntries {
         for (const auto& [key, value] : SectionLines(app.SettingsFile(), "Tolvar"))
             keys[key] = value;
         return keys;
-    }
-
-    // Chooses a face, a style and a size in the open picker, as the engineer
-    // does with its lists, and confirms.
-    static void PickFont(const VarnelProcess& varnel, const char* face, const char* style,
-                         const char* size) {
-        HWND picker = varnel.FontPicker();
-        auto choose = [&](int id, const char* text) {
-            HWND list = ::GetDlgItem(picker, id);
-            ASSERT_NE(::SendMessageA(list, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                                     reinterpret_cast<LPARAM>(text)),
-                      CB_ERR)
-                << "no entry " << text << " in picker list " << id;
-            ::SendMessageA(picker, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
-                           reinterpret_cast<LPARAM>(list));
-        };
-        choose(kPickerFace, face);
-        choose(kPickerStyle, style);
-        choose(kPickerSize, size);
-        DialogDriver::Click(picker, IDOK);
-        varnel.Driver().WaitUntilClosed(picker);
-        varnel.Driver().WaitForIdle();
     }
 };
 
@@ -70,7 +47,7 @@ TEST_F(Varnel, PickedFontIsShownAndOkWritesAllFifteenKeysInOrder) {
         HWND control = ::GetDlgItem(picker, effect);
         EXPECT_TRUE(!control || !::IsWindowVisible(control)) << effect;
     }
-    PickFont(varnel, "DejaVu Sans", "Bold", "12");
+    varnel.ChooseFont("DejaVu Sans", "Bold", "12");
     EXPECT_EQ(Fields(dialog), "DejaVu Sans|12|Bold");
 
     DialogDriver::Click(dialog, IDOK);
@@ -115,9 +92,7 @@ TEST_F(Varnel, SavingAFontLeavesTheLibrarysOwnKeysInPlace) {
     app.SetSetting("FitTexts", "1");
     VarnelProcess varnel;
     HWND dialog = varnel.MainDialog();
-    DialogDriver::Click(dialog, IDC_SELECT_FONT);
-    varnel.FontPicker();
-    PickFont(varnel, "DejaVu Sans", "Regular", "10");
+    varnel.PickFont("DejaVu Sans", "Regular", "10");
     DialogDriver::Click(dialog, IDOK);
     ASSERT_TRUE(varnel.WaitForExit());
     std::vector<std::pair<std::string, std::string>> lines =
@@ -236,8 +211,7 @@ TEST_F(Varnel, CancelAndTheCloseBoxWriteNothingAfterAPick) {
         AppDirectory app;
         VarnelProcess varnel;
         HWND dialog = varnel.MainDialog();
-        DialogDriver::Click(dialog, IDC_SELECT_FONT);
-        PickFont(varnel, "DejaVu Sans", "Regular", "10");
+        varnel.PickFont("DejaVu Sans", "Regular", "10");
         if (closeBox)
             ::PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
         else
@@ -256,8 +230,7 @@ TEST_F(Varnel, UnusableFolderIsReportedAndTheDialogStaysOpen) {
         VarnelProcess varnel;
         HWND dialog = varnel.MainDialog();
         EXPECT_EQ(VarnelProcess::ListText(dialog, 0), folder);
-        DialogDriver::Click(dialog, IDC_SELECT_FONT);
-        PickFont(varnel, "DejaVu Sans", "Regular", "10");
+        varnel.PickFont("DejaVu Sans", "Regular", "10");
         DialogDriver::Click(dialog, IDOK);
         HWND box = varnel.MessageBox();
         EXPECT_EQ(DialogDriver::MessageBoxText(box), "Path not found!") << folder.size();

@@ -82,8 +82,11 @@ void VarnelProcess::SelectApplication(HWND dialog, const std::string& directory)
 }
 
 void VarnelProcess::PickFont(const char* face, const char* style, const char* size) const {
-    HWND dialog = MainDialog();
-    DialogDriver::Click(dialog, IDC_SELECT_FONT);
+    DialogDriver::Click(MainDialog(), IDC_SELECT_FONT);
+    ChooseFont(face, style, size);
+}
+
+void VarnelProcess::ChooseFont(const char* face, const char* style, const char* size) const {
     HWND picker = FontPicker();
     // The face, style and size lists of the picker's standard template.
     for (const auto& [id, text] :

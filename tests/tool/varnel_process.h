@@ -36,6 +36,8 @@ class VarnelProcess : public DrivenProcess {
     // Picks a face, a style and a size in the picker that "Select Font" opens,
     // as the engineer does with its lists, and confirms.
     void PickFont(const char* face, const char* style, const char* size) const;
+    // The same in the picker that is open already.
+    void ChooseFont(const char* face, const char* style, const char* size) const;
     // Waits for a message box of the program with this text and presses one
     // of its buttons.
     void Answer(const std::string& text, int button) const;
