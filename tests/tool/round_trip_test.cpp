@@ -9,6 +9,7 @@
 #include "dialog_driver.h"
 #include "host_profile.h"
 #include "resource.h"
+#include "text_in_control.h"
 #include "tolvar_library.h"
 #include "varnel_process.h"
 
@@ -55,13 +56,6 @@ TEST(RoundTrip, FontSavedWithTheToolIsTheFontOfTheNextLibraryDialog) {
     SetApplicationDirectory(nullptr);
 }
 
-std::wstring WideText(HWND control) {
-    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(::GetWindowTextW(control, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
-
 // What the next string entry dialog shows of a setting, as observe tells it.
 std::string NextLibraryDialog(const char* prompt, const std::function<std::string(HWND)>& observe) {
     TagLink::Reset();
@@ -101,17 +95,10 @@ std::string FitsTheScreen(HWND dialog) {
 // The prompt against the width its control shows it in, in its font.
 std::string PromptWhole(HWND dialog) {
     HWND prompt = ::GetDlgItem(dialog, kStringPrompt);
-    std::wstring text = WideText(prompt);
-    HDC dc = ::GetDC(prompt);
-    HGDIOBJ old =
-        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(prompt, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(prompt, dc);
+    auto font = reinterpret_cast<HFONT>(::SendMessageW(prompt, WM_GETFONT, 0, 0));
     RECT client;
     ::GetClientRect(prompt, &client);
-    return size.cx <= client.right ? "whole" : "cut";
+    return TextExtent(font, ControlWideText(prompt)) <= client.right ? "whole" : "cut";
 }
 
 // About 875 pixels in the 12-point font: more than the prompt's 816, less
@@ -160,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
             "CodePage", "-16",
             [](HWND d) { VarnelProcess::Choose(d, IDC_CODE_PAGE, "UTF-8 (65001)"); }, "\xD0\x96",
             [](HWND dialog) {
-                return std::string(WideText(::GetDlgItem(dialog, kStringPrompt)) == L"\u0416"
+                return std::string(ControlWideText(::GetDlgItem(dialog, kStringPrompt)) == L"\u0416"
                                        ? "read as UTF-8"
                                        : "read in another code page");
             },
