@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "../library/numeric_dialogs.h"
 #include "app_directory.h"
 #include "font_probe.h"
+#include "numeric_dialogs.h"
 #include "text_in_control.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "../library/numeric_dialogs.h"
 #include "app_directory.h"
 #include "font_probe.h"
+#include "numeric_dialogs.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "../library/numeric_dialogs.h"
 #include "app_directory.h"
+#include "numeric_dialogs.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <clocale>
 
-#include "../library/numeric_dialogs.h"
 #include "app_directory.h"
+#include "numeric_dialogs.h"
 
 namespace {
 

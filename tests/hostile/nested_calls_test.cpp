@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../library/numeric_dialogs.h"
 #include "app_directory.h"
 #include "hostile_inputs.h"
+#include "numeric_dialogs.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstring>
 
-#include "../library/numeric_dialogs.h"
 #include "app_directory.h"
 #include "hostile_inputs.h"
+#include "numeric_dialogs.h"
 
 namespace {
 

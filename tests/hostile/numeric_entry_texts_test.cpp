@@ -3,9 +3,9 @@
 // untouched, and only a value the operator confirmed reaches the tag.
 #include <gtest/gtest.h>
 
-#include "../library/numeric_dialogs.h"
 #include "app_directory.h"
 #include "hostile_inputs.h"
+#include "numeric_dialogs.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "../library/numeric_dialogs.h"
 #include "app_directory.h"
 #include "hostile_inputs.h"
+#include "numeric_dialogs.h"
 
 namespace {
 

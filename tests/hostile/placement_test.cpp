@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "../library/numeric_dialogs.h"
 #include "app_directory.h"
+#include "numeric_dialogs.h"
 
 namespace {
 

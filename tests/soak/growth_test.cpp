@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "../library/numeric_dialogs.h"
 #include "app_directory.h"
+#include "numeric_dialogs.h"
 #include "process_resources.h"
 
 namespace {

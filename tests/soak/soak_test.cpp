@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "../library/numeric_dialogs.h"
 #include "app_directory.h"
+#include "numeric_dialogs.h"
 #include "process_resources.h"
 
 namespace {
