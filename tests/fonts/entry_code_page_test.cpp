@@ -11,6 +11,7 @@
 #include "app_directory.h"
 #include "dialog_driver.h"
 #include "font_probe.h"
+#include "numeric_dialogs.h"
 #include "resource.h"
 #include "tolvar_library.h"
 
@@ -38,13 +39,6 @@ void PressOkAndWait(HWND dialog) {
     ::SendMessageTimeoutA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                           reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)), SMTO_NORMAL, 5000,
                           &ignored);
-}
-
-std::pair<int, int> Selection(HWND edit) {
-    DWORD start = 0, end = 0;
-    ::SendMessageTimeoutA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                          reinterpret_cast<LPARAM>(&end), SMTO_NORMAL, 2000, nullptr);
-    return {static_cast<int>(start), static_cast<int>(end)};
 }
 
 struct Script {
@@ -152,11 +146,8 @@ TEST_P(EntryCodePageScripts, NumericDialogShowsLabelsAndMessageInTheScript) {
             shownLabel = WideText(dialog, IDC_NUM_NEW_LABEL);
             shownValue = WideText(dialog, IDC_NUM_CUR_VALUE);
             DialogDriver::SetText(dialog, IDC_NUM_ENTRY, "abc");
-            DialogDriver::Click(dialog, IDOK);
-            HWND box = d.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT);
-            shownMessage = WideText(box, IDC_MESSAGE_TEXT);
-            DialogDriver::Click(box, IDOK);
-            d.WaitUntilClosed(box);
+            OkAndLookAtMessage(d, dialog,
+                               [&](HWND box) { shownMessage = WideText(box, IDC_MESSAGE_TEXT); });
             DialogDriver::Click(dialog, IDCANCEL);
         });
     EXPECT_EQ(result, 0);
@@ -241,11 +232,9 @@ TEST_F(EntryCodePage, FullWidthDigitsAreNoNumber) {
             HWND dialog = d.WaitForDialog(nullptr, IDC_NUM_ENTRY);
             // Best fit would make them 12.
             SetWideText(dialog, IDC_NUM_ENTRY, L"\uFF11\uFF12");
-            DialogDriver::Click(dialog, IDOK);
-            HWND box = d.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT);
-            EXPECT_EQ(WideText(box, IDC_MESSAGE_TEXT), L"not a number");
-            DialogDriver::Click(box, IDOK);
-            d.WaitUntilClosed(box);
+            OkAndLookAtMessage(d, dialog, [](HWND box) {
+                EXPECT_EQ(WideText(box, IDC_MESSAGE_TEXT), L"not a number");
+            });
             d.WaitForIdle();
             EXPECT_EQ(Selection(::GetDlgItem(dialog, IDC_NUM_ENTRY)), std::make_pair(0, 2));
             DialogDriver::Click(dialog, IDCANCEL);
@@ -309,10 +298,7 @@ TEST_F(EntryCodePage, KeypadSeesAWholeSelectionOfDoubleByteText) {
                 EXPECT_EQ(WideText(dialog, IDC_KEY_ENTRY), key == IDC_KEY_MINUS ? L"-" : L".");
             }
             SetWideText(dialog, IDC_KEY_ENTRY, L" \u3042\u3044");
-            DialogDriver::Click(dialog, IDOK);
-            HWND box = d.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT);
-            DialogDriver::Click(box, IDOK);
-            d.WaitUntilClosed(box);
+            OkAndLookAtMessage(d, dialog, [](HWND) {});
             d.WaitForIdle();
             // The trimmed text has two characters: the first two units.
             EXPECT_EQ(Selection(entry), std::make_pair(0, 2));

@@ -94,11 +94,7 @@ Shown Open(const EntryKind& kind, const NumericTexts& texts, const char* stringP
         if (kind.message) {
             HWND dialog = WaitForNumericDialog(d, *kind.numeric);
             DialogDriver::SetText(dialog, kind.numeric->entry, "150");
-            DialogDriver::Click(dialog, IDOK);
-            HWND box = d.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT);
-            shown = Look(box, kind);
-            DialogDriver::Click(box, IDOK);
-            d.WaitUntilClosed(box);
+            OkAndLookAtMessage(d, dialog, [&](HWND box) { shown = Look(box, kind); });
             DialogDriver::Click(dialog, IDCANCEL);
             return;
         }

@@ -327,12 +327,10 @@ MessageShown ShowRangeMessage(const std::pair<int, int>& at, const NumericVarian
             HWND dialog = WaitForNumericDialog(d, v);
             shown.numeric = Look(dialog, v.entry);
             DialogDriver::SetText(dialog, v.entry, "150");
-            DialogDriver::Click(dialog, IDOK);
-            HWND box = d.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT);
-            shown.message = Look(box, IDC_MESSAGE_TEXT);
-            EXPECT_EQ(DialogDriver::Text(box, IDC_MESSAGE_TEXT), "Out of range");
-            DialogDriver::Click(box, IDOK);
-            d.WaitUntilClosed(box);
+            OkAndLookAtMessage(d, dialog, [&](HWND box) {
+                shown.message = Look(box, IDC_MESSAGE_TEXT);
+                EXPECT_EQ(DialogDriver::Text(box, IDC_MESSAGE_TEXT), "Out of range");
+            });
             DialogDriver::Click(dialog, IDCANCEL);
         },
         NumericTexts(), &at);

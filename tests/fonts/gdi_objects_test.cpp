@@ -4,6 +4,7 @@
 
 #include "app_directory.h"
 #include "dialog_driver.h"
+#include "numeric_dialogs.h"
 #include "process_resources.h"
 #include "resource.h"
 #include "tolvar_library.h"
@@ -54,10 +55,7 @@ TEST_F(GdiObjects, KeypadDialogAndMessageDialogReleaseTheirFontsAndImages) {
             [](DialogDriver& d) {
                 HWND dialog = d.WaitForDialog(nullptr, IDC_KEY_ENTRY);
                 DialogDriver::SetText(dialog, IDC_KEY_ENTRY, "abc");
-                DialogDriver::Click(dialog, IDOK);
-                HWND box = d.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT);
-                DialogDriver::Click(box, IDOK);
-                d.WaitUntilClosed(box);
+                OkAndLookAtMessage(d, dialog, [](HWND) {});
                 DialogDriver::Click(dialog, IDCANCEL);
             });
     });

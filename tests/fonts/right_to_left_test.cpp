@@ -15,6 +15,7 @@
 
 #include "app_directory.h"
 #include "dialog_driver.h"
+#include "numeric_dialogs.h"
 #include "resource.h"
 #include "tolvar_library.h"
 
@@ -259,11 +260,7 @@ class RightToLeft : public testing::Test {
                                    HWND dialog = d.WaitForDialog(nullptr, numeric.controls->entry);
                                    lookAtDialog(dialog);
                                    DialogDriver::SetText(dialog, numeric.controls->entry, "abc");
-                                   DialogDriver::Click(dialog, IDOK);
-                                   HWND box = d.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT);
-                                   lookAtMessage(box);
-                                   DialogDriver::Click(box, IDOK);
-                                   d.WaitUntilClosed(box);
+                                   OkAndLookAtMessage(d, dialog, lookAtMessage);
                                    DialogDriver::Click(dialog, IDCANCEL);
                                });
     }

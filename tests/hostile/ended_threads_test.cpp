@@ -163,12 +163,10 @@ class EndedThreads : public testing::Test {
             HWND dialog = WaitForNumericDialog(d, kKeypad);
             EXPECT_EQ(::GetWindow(dialog, GW_OWNER), nullptr);
             DialogDriver::SetText(dialog, kKeypad.entry, "500");
-            DialogDriver::Click(dialog, IDOK);
-            HWND box = d.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT);
-            EXPECT_EQ(::GetWindow(box, GW_OWNER), dialog);
-            EXPECT_EQ(DialogDriver::Text(box, IDC_MESSAGE_TEXT), "Out of range");
-            DialogDriver::Click(box, IDOK);
-            d.WaitUntilClosed(box);
+            OkAndLookAtMessage(d, dialog, [&](HWND box) {
+                EXPECT_EQ(::GetWindow(box, GW_OWNER), dialog);
+                EXPECT_EQ(DialogDriver::Text(box, IDC_MESSAGE_TEXT), "Out of range");
+            });
             d.WaitForIdle();
             EXPECT_EQ(d.Windows().size(), 1u);
             DialogDriver::SetText(dialog, kKeypad.entry, "42");

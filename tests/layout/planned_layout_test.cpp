@@ -16,6 +16,7 @@
 #include "app_directory.h"
 #include "dialog_driver.h"
 #include "fault_points.h"
+#include "numeric_dialogs.h"
 #include "resource.h"
 #include "test_build.h"
 #include "tolvar_library.h"
@@ -284,11 +285,7 @@ DialogLook OpenAndLook(const TolvarExports& lib, Kind kind, const Texts& t) {
                 return;
             }
             DialogDriver::SetText(dialog, entry, "abc");
-            DialogDriver::Click(dialog, IDOK);
-            HWND message = d.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT);
-            look = Look(d, message, uiThread);
-            DialogDriver::Click(message, IDOK);
-            d.WaitUntilClosed(message);
+            OkAndLookAtMessage(d, dialog, [&](HWND message) { look = Look(d, message, uiThread); });
             DialogDriver::Click(dialog, IDCANCEL);
         });
     return look;

@@ -85,14 +85,23 @@ inline HWND FocusOf(HWND dialog) {
     return info.hwndFocus;
 }
 
+// Presses OK, hands the message that the failed test shows to look and closes
+// it with its OK button; returns once the message is gone.
+inline void OkAndLookAtMessage(DialogDriver& d, HWND dialog,
+                               const std::function<void(HWND box)>& look) {
+    DialogDriver::Click(dialog, IDOK);
+    HWND box = d.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT);
+    look(box);
+    DialogDriver::Click(box, IDOK);
+    d.WaitUntilClosed(box);
+}
+
 // Presses OK, reads the message that the failed test shows and closes it with
 // its OK button; returns once the entry dialog takes messages again.
 inline std::string OkAndReadMessage(DialogDriver& d, HWND dialog) {
-    DialogDriver::Click(dialog, IDOK);
-    HWND box = d.WaitForDialog("TolvarEntry", IDC_MESSAGE_TEXT);
-    std::string message = DialogDriver::Text(box, IDC_MESSAGE_TEXT);
-    DialogDriver::Click(box, IDOK);
-    d.WaitUntilClosed(box);
+    std::string message;
+    OkAndLookAtMessage(d, dialog,
+                       [&](HWND box) { message = DialogDriver::Text(box, IDC_MESSAGE_TEXT); });
     d.WaitForIdle();
     return message;
 }
