@@ -336,18 +336,13 @@ TEST_F(FitTexts, OperatorStillEntersTheValueInAWidenedDialog) {
     EXPECT_EQ(TagLink::Real("Level"), 42.0);
 }
 
-INT_PTR CALLBACK BareProc(HWND, UINT message, WPARAM, LPARAM) {
-    return message == WM_INITDIALOG;
-}
-
 // The width the kind's window takes when rescaled to font and widened to the
 // texts: the bare template, laid out by the dialog manager alone, its text
 // controls given the texts and then font at their template size (which sets
 // their margins), the widening reckoned on the rescaled control widths.
 int WidenedWindowWidth(const EntryKind& kind, const NumericTexts& texts, const char* stringPrompt,
                        HFONT font) {
-    HWND dialog = ::CreateDialogParamA(Tolvar().module, MAKEINTRESOURCEA(kind.templateId), nullptr,
-                                       &BareProc, 0);
+    HWND dialog = CreateBareDialog(kind.templateId);
     EXPECT_TRUE(dialog);
     if (!dialog)
         return INT_MAX;

@@ -52,9 +52,13 @@ INT_PTR CALLBACK BareProc(HWND, UINT message, WPARAM, LPARAM) {
 }
 } // namespace
 
+HWND CreateBareDialog(int templateId) {
+    return ::CreateDialogParamA(Tolvar().module, MAKEINTRESOURCEA(templateId), nullptr, &BareProc,
+                                0);
+}
+
 BareDialog OpenBareDialog(int templateId) {
-    HWND dialog =
-        ::CreateDialogParamA(Tolvar().module, MAKEINTRESOURCEA(templateId), nullptr, &BareProc, 0);
+    HWND dialog = CreateBareDialog(templateId);
     if (!dialog)
         throw std::runtime_error("bare dialog not made");
     BareDialog bare{CaptureLayout(dialog), MeasureFont(FontOf(dialog))};

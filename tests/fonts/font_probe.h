@@ -32,6 +32,10 @@ HFONT FontOf(HWND window);
 LOGFONTA DescribeFont(HFONT font);
 Layout CaptureLayout(HWND dialog);
 
+// The template of Tolvar.dll made a modeless dialog by the dialog manager
+// alone, with a procedure that does nothing; null when it cannot be made.
+HWND CreateBareDialog(int templateId);
+
 // The template of Tolvar.dll laid out by the dialog manager alone, with no
 // font work: its layout and the metrics of its template font.
 struct BareDialog {
