@@ -19,10 +19,6 @@
 
 namespace {
 
-SIZE Screen() {
-    return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-}
-
 int Width(const RECT& r) {
     return r.right - r.left;
 }

@@ -16,10 +16,6 @@
 
 namespace {
 
-SIZE Screen() {
-    return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-}
-
 struct EntryKind {
     const char* name;
     int templateId;

@@ -46,6 +46,10 @@ Layout CaptureLayout(HWND dialog) {
     return layout;
 }
 
+SIZE Screen() {
+    return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+}
+
 namespace {
 INT_PTR CALLBACK BareProc(HWND, UINT message, WPARAM, LPARAM) {
     return message == WM_INITDIALOG;

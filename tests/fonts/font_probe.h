@@ -32,6 +32,9 @@ HFONT FontOf(HWND window);
 LOGFONTA DescribeFont(HFONT font);
 Layout CaptureLayout(HWND dialog);
 
+// The primary screen's size in pixels.
+SIZE Screen();
+
 // The template of Tolvar.dll made a modeless dialog by the dialog manager
 // alone, with a procedure that does nothing; null when it cannot be made.
 HWND CreateBareDialog(int templateId);
