@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "wide_division.h"
-
 namespace {
 
 // a / b < c / d, for positive denominators.
@@ -48,8 +46,7 @@ Widening WideningWithinScreen(const Widening& widening, int clientWidth, int fra
 }
 
 int Widen(int value, const Widening& widening) {
-    return Saturate(
-        DivideTruncated(static_cast<int64_t>(value) * widening.numerator, widening.denominator));
+    return ScaleLength(value, widening.numerator, widening.denominator);
 }
 
 WindowPlace WidenedControl(const WindowPlace& control, const Widening& widening) {
