@@ -22,11 +22,6 @@ class PlannedTexts final : public CTextsNeed {
     const CShownTexts& m_texts;
 };
 
-bool SameWidening(const Widening& a, const Widening& b) {
-    return static_cast<long long>(a.numerator) * b.denominator ==
-           static_cast<long long>(b.numerator) * a.denominator;
-}
-
 } // namespace
 
 INT_PTR CEntryFontDialog::DoModal() {

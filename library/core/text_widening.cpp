@@ -15,6 +15,11 @@ bool IsWidened(const Widening& widening) {
     return widening.numerator != widening.denominator;
 }
 
+bool SameWidening(const Widening& a, const Widening& b) {
+    return static_cast<int64_t>(a.numerator) * b.denominator ==
+           static_cast<int64_t>(b.numerator) * a.denominator;
+}
+
 Widening WideningForTexts(const MeasuredText* texts, size_t count) {
     Widening widest = kNoWidening;
     for (size_t i = 0; i < count; ++i) {

@@ -25,6 +25,8 @@ struct Widening {
 constexpr Widening kNoWidening{1, 1};
 
 bool IsWidened(const Widening& widening);
+// Whether two factors are equal, whatever their terms.
+bool SameWidening(const Widening& a, const Widening& b);
 
 // The least factor at which every text fits its control once the control is
 // that much wider, its margins kept; kNoWidening when every text fits. A
