@@ -5,34 +5,34 @@
 
 namespace {
 
-bool WideWindowText(HWND window, CWideText& text) {
-    int length = ::GetWindowTextLengthW(window);
-    if (length < 0)
-        length = 0;
-    if (!text.Resize(static_cast<size_t>(length)))
-        return false;
-    // A text that shrank in between ends early at its terminator.
-    if (length > 0)
-        ::GetWindowTextW(window, text.Data(), length + 1);
-    return true;
-}
-
 bool DecodeOf(UINT codePage, const char* text, CWideText& wide) {
     return DecodeText(codePage, text ? text : "", text ? std::strlen(text) : 0, wide);
 }
 
 } // namespace
 
+bool ReadControlText(HWND control, CWideText& text) {
+    int length = ::GetWindowTextLengthW(control);
+    if (length < 0)
+        length = 0;
+    if (!text.Resize(static_cast<size_t>(length)))
+        return false;
+    // A text that shrank in between ends early.
+    if (length > 0)
+        text.Truncate(static_cast<size_t>(::GetWindowTextW(control, text.Data(), length + 1)));
+    return true;
+}
+
 TextResult GetWindowTextIn(HWND window, UINT codePage, CString& text) {
     CWideText wide;
-    if (!WideWindowText(window, wide))
+    if (!ReadControlText(window, wide))
         return TextResult::kNoMemory;
     return EncodeText(codePage, wide.GetString(), std::wcslen(wide.GetString()), text);
 }
 
 bool SetWindowTextIfChanged(HWND window, UINT codePage, const char* text) {
     CWideText wide, shown;
-    if (!DecodeOf(codePage, text, wide) || !WideWindowText(window, shown))
+    if (!DecodeOf(codePage, text, wide) || !ReadControlText(window, shown))
         return false;
     if (std::wcscmp(shown.GetString(), wide.GetString()) != 0)
         ::SetWindowTextW(window, wide.GetString());

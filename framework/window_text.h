@@ -6,6 +6,10 @@
 
 #include "afx_string.h"
 #include "code_page_text.h"
+#include "wide_text.h"
+
+// The whole text of the control as it holds it; false when memory runs out.
+bool ReadControlText(HWND control, CWideText& text);
 
 // The whole text of the window, however long.
 TextResult GetWindowTextIn(HWND window, UINT codePage, CString& text);

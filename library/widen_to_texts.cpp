@@ -23,14 +23,6 @@ int TextExtent(HDC dc, HFONT font, const CWideText& text) {
 
 } // namespace
 
-bool ReadControlText(HWND control, CWideText& text) {
-    int length = ::GetWindowTextLengthW(control);
-    if (!text.Resize(static_cast<size_t>(length)))
-        return false;
-    text.Truncate(static_cast<size_t>(::GetWindowTextW(control, text.Data(), length + 1)));
-    return true;
-}
-
 MeasuredText MeasureControlText(HDC dc, HWND control, HFONT font, const CWideText& text,
                                 int controlWidth) {
     RECT window, client;

@@ -12,9 +12,7 @@
 #include "screen_metrics.h"
 
 #include "wide_text.h"
-
-// The whole text of the control; false when memory runs out.
-bool ReadControlText(HWND control, CWideText& text);
+#include "window_text.h"
 
 // The control's text in font, against the width the control would show text
 // in at controlWidth: its borders and the margins it has now kept.
