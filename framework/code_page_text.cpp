@@ -114,6 +114,10 @@ bool DecodeText(UINT codePage, const char* bytes, size_t length, CWideText& text
     return DecodeEachCharacter(codePage, split, leads, bytes, length, text);
 }
 
+bool DecodeString(UINT codePage, const char* text, CWideText& wide) {
+    return DecodeText(codePage, text ? text : "", text ? std::strlen(text) : 0, wide);
+}
+
 TextResult EncodeText(UINT codePage, const wchar_t* text, size_t length, CString& bytes) {
     int count = AsInt(length);
     if (count < 0)

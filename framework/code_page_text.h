@@ -27,6 +27,8 @@ LeadByteRanges LeadBytesOf(UINT codePage);
 // does not cost the rest of the text either: the system converts it whole,
 // with its own replacement characters.
 bool DecodeText(UINT codePage, const char* bytes, size_t length, CWideText& text);
+// As DecodeText, for a terminated text; a null one reads as empty.
+bool DecodeString(UINT codePage, const char* text, CWideText& wide);
 // The text in the code page. A character the code page cannot hold is not
 // replaced by a look-alike or a default character: the whole text is refused.
 TextResult EncodeText(UINT codePage, const wchar_t* text, size_t length, CString& bytes);

@@ -1,15 +1,6 @@
 #include "window_text.h"
 
-#include <cstring>
 #include <cwchar>
-
-namespace {
-
-bool DecodeOf(UINT codePage, const char* text, CWideText& wide) {
-    return DecodeText(codePage, text ? text : "", text ? std::strlen(text) : 0, wide);
-}
-
-} // namespace
 
 bool ReadControlText(HWND control, CWideText& text) {
     int length = ::GetWindowTextLengthW(control);
@@ -32,7 +23,7 @@ TextResult GetWindowTextIn(HWND window, UINT codePage, CString& text) {
 
 bool SetWindowTextIfChanged(HWND window, UINT codePage, const char* text) {
     CWideText wide, shown;
-    if (!DecodeOf(codePage, text, wide) || !ReadControlText(window, shown))
+    if (!DecodeString(codePage, text, wide) || !ReadControlText(window, shown))
         return false;
     if (std::wcscmp(shown.GetString(), wide.GetString()) != 0)
         ::SetWindowTextW(window, wide.GetString());

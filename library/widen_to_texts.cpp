@@ -1,7 +1,5 @@
 #include "widen_to_texts.h"
 
-#include <cstring>
-
 #include "code_page_text.h"
 #include "core/dialog_units.h"
 #include "entry_font.h"
@@ -83,7 +81,7 @@ WindowPlace WidenDialog(HWND dialog, const WindowPlace& window, int clientWidth,
 bool CShownTexts::Add(int id, UINT codePage, const char* text) {
     if (m_count == kMostTextControls)
         return true;
-    if (!DecodeText(codePage, text ? text : "", text ? std::strlen(text) : 0, m_texts[m_count]))
+    if (!DecodeString(codePage, text, m_texts[m_count]))
         return false;
     m_ids[m_count++] = id;
     return true;
