@@ -92,12 +92,6 @@ Box ChildBox(HWND dialog, HWND child, const ImageButtons& buttons) {
     return box;
 }
 
-// The dialog is still hidden: nothing to redraw, nothing to copy.
-void MoveHiddenChild(HWND child, const WindowPlace& place) {
-    ::SetWindowPos(child, nullptr, place.x, place.y, place.width, place.height,
-                   SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
-}
-
 // The dialog in its template font and size, rescaled in thought to each font
 // tried, and widened to the texts of textControls in its hidden window.
 class TrialDialog {
@@ -175,6 +169,18 @@ LOGFONTA AtCharacterHeight(const LOGFONTA& asked, int characterHeight, int heigh
 }
 
 } // namespace
+
+void MoveHiddenWindow(HWND window, const WindowPlace& place) {
+    ::SetWindowPos(window, nullptr, place.x, place.y, place.width, place.height,
+                   SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+}
+
+Box ChildRectangle(HWND dialog, HWND child) {
+    RECT r;
+    ::GetWindowRect(child, &r);
+    ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right, r.bottom};
+}
 
 TextUnits MeasureTextUnits(HDC dc, HFONT font) {
     TEXTMETRICA metrics = FontMetrics(dc, font);
@@ -255,7 +261,7 @@ WindowPlace FitDialogToFont(CWnd& dialog, CFont& font, const ImageButtons& butto
     }
     for (HWND child = ::GetWindow(hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), FALSE);
-        MoveHiddenChild(child, ScaleChildRect(ChildBox(hwnd, child, buttons), oldUnits, newUnits));
+        MoveHiddenWindow(child, ScaleChildRect(ChildBox(hwnd, child, buttons), oldUnits, newUnits));
     }
     return ScaledAboutCentre(hwnd, oldUnits, newUnits);
 }

@@ -94,6 +94,14 @@ struct ImageButtons {
     size_t count;
 };
 
+// Moves a window of a dialog that is still hidden: nothing to redraw,
+// nothing to copy, its z-order and activation kept.
+void MoveHiddenWindow(HWND window, const WindowPlace& place);
+
+// A child's rectangle in the dialog's client coordinates, as the layout
+// counts it (mirrored dialogs count from the right).
+Box ChildRectangle(HWND dialog, HWND child);
+
 // Gives the dialog font again, which runs its set-font hook, then gives every
 // child the font as it is after that and moves it once to its rectangle
 // rescaled from the dialog's font to it, a bitmap button of buttons at the

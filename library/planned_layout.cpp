@@ -144,15 +144,6 @@ bool DialogManagerLeaves(const WindowPlace& window, bool withinFrame, bool oneMo
                                     withinFrame ? ::GetSystemMetrics(SM_CYDLGFRAME) : 0);
 }
 
-// A child's rectangle in the dialog's client coordinates, as the layout
-// counts it (mirrored dialogs count from the right).
-Box ChildRectangle(HWND dialog, HWND child) {
-    RECT r;
-    ::GetWindowRect(child, &r);
-    ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-    return {r.left, r.top, r.right, r.bottom};
-}
-
 } // namespace
 
 CPlannedLayout::~CPlannedLayout() {
@@ -410,10 +401,7 @@ void CPlannedLayout::ResetToTemplate(HWND dialog) {
         if (const Item* item = ItemOf(child, index, used))
             MoveIfElsewhere(dialog, child, PlaceOf(item->templateBox));
     }
-    const Box& window = m_template.window;
-    ::SetWindowPos(dialog, nullptr, window.left, window.top, window.right - window.left,
-                   window.bottom - window.top,
-                   SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    MoveHiddenWindow(dialog, PlaceOf(m_template.window));
     ++m_checkMoves;
 }
 
@@ -422,9 +410,7 @@ void CPlannedLayout::MoveIfElsewhere(HWND dialog, HWND child, const WindowPlace&
     if (r.left == place.x && r.top == place.y && r.right - r.left == place.width &&
         r.bottom - r.top == place.height)
         return;
-    // The dialog is still hidden: nothing to redraw, nothing to copy.
-    ::SetWindowPos(child, nullptr, place.x, place.y, place.width, place.height,
-                   SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    MoveHiddenWindow(child, place);
     ++m_checkMoves;
 }
 

@@ -68,12 +68,9 @@ WindowPlace WidenDialog(HWND dialog, const WindowPlace& window, int clientWidth,
         return window;
     for (HWND child = ::GetWindow(dialog, GW_CHILD); child;
          child = ::GetWindow(child, GW_HWNDNEXT)) {
-        RECT r;
-        ::GetWindowRect(child, &r);
-        ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-        WindowPlace place = WidenedControl({r.left, r.top, WidthOf(r), r.bottom - r.top}, within);
-        ::SetWindowPos(child, nullptr, place.x, place.y, place.width, place.height,
-                       SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+        Box r = ChildRectangle(dialog, child);
+        MoveHiddenWindow(
+            child, WidenedControl({r.left, r.top, r.right - r.left, r.bottom - r.top}, within));
     }
     return WidenedDialog(window, clientWidth, within);
 }
