@@ -112,10 +112,6 @@ bool UnitsOfPlace(const WindowPlace& place, const BaseUnits& base, short (&units
            DialogUnitsForPixels(place.height, base.y, kUnitsPerBaseY, units[3]);
 }
 
-WindowPlace PlaceOf(const Box& box) {
-    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
-}
-
 // The work area of the monitor the dialog manager puts the window on. With
 // one monitor that is the primary one, whose work area the system keeps at
 // hand; asking for a monitor costs far more than the rest of the layout.

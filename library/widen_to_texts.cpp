@@ -68,9 +68,7 @@ WindowPlace WidenDialog(HWND dialog, const WindowPlace& window, int clientWidth,
         return window;
     for (HWND child = ::GetWindow(dialog, GW_CHILD); child;
          child = ::GetWindow(child, GW_HWNDNEXT)) {
-        Box r = ChildRectangle(dialog, child);
-        MoveHiddenWindow(
-            child, WidenedControl({r.left, r.top, r.right - r.left, r.bottom - r.top}, within));
+        MoveHiddenWindow(child, WidenedControl(PlaceOf(ChildRectangle(dialog, child)), within));
     }
     return WidenedDialog(window, clientWidth, within);
 }

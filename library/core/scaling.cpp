@@ -33,6 +33,10 @@ int ScaleLength(int value, int newUnit, int oldUnit) {
     return Saturate(DivideTruncated(static_cast<int64_t>(value) * newUnit, oldUnit));
 }
 
+WindowPlace PlaceOf(const Box& box) {
+    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
 WindowPlace ScaleDialogWindow(const Box& window, int clientWidth, int clientHeight,
                               const TextUnits& oldUnits, const TextUnits& newUnits) {
     int64_t newClientWidth = ScaleLength(clientWidth, newUnits.charWidth, oldUnits.charWidth);

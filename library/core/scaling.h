@@ -42,6 +42,9 @@ struct WindowPlace {
     int height;
 };
 
+// The place of a box: its top-left corner and its size.
+WindowPlace PlaceOf(const Box& box);
+
 // The dialog's new window rectangle: the client area scaled, frame and caption
 // kept, about the old centre (each half-difference truncated toward zero).
 WindowPlace ScaleDialogWindow(const Box& window, int clientWidth, int clientHeight,
