@@ -16,17 +16,6 @@
 
 namespace {
 
-void WriteFont(const AppDirectory& app, int height, int charSet = 0) {
-    app.SetSetting("Height", std::to_string(height));
-    app.SetSetting("Weight", "400");
-    app.SetSetting("CharSet", std::to_string(charSet));
-    app.SetSetting("FaceName", "DejaVu Sans");
-}
-
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
-
 // The lines that begin with start, in order.
 std::vector<std::string> LinesBeginning(const PreviewReport& report, const std::string& start) {
     std::vector<std::string> found;

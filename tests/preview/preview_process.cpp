@@ -92,6 +92,23 @@ HWND PreviewWindow::MainWindow() const {
     return Driver().WaitForDialog("Tolvar Preview", IDC_APP, 10000);
 }
 
+void WriteFont(const AppDirectory& app, int height, int charSet) {
+    app.SetSetting("Height", std::to_string(height));
+    app.SetSetting("Weight", "400");
+    app.SetSetting("CharSet", std::to_string(charSet));
+    app.SetSetting("FaceName", "DejaVu Sans");
+}
+
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+std::string SizeOf(HWND window) {
+    RECT r;
+    ::GetWindowRect(window, &r);
+    return std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+}
+
 std::string FileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app_directory.h"
 #include "driven_process.h"
 
 // The preview in the folder the tests run in: the package's Preview folder.
@@ -40,6 +41,14 @@ class PreviewWindow : public DrivenProcess {
     // The preview's own window, once it shows.
     HWND MainWindow() const;
 };
+
+// The settings of an application whose entry font is "DejaVu Sans" stored
+// with this height, of weight 400.
+void WriteFont(const AppDirectory& app, int height, int charSet = 0);
+// A path quoted for a command line.
+std::string Quoted(const std::string& path);
+// "WIDTHxHEIGHT" of a window.
+std::string SizeOf(HWND window);
 
 // The file's bytes; "(none)" when it cannot be read.
 std::string FileBytes(const std::string& path);

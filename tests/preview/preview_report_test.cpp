@@ -17,20 +17,6 @@
 
 namespace {
 
-// The settings of an application whose entry font is stored with this height.
-void WriteFont(const AppDirectory& app, int height, int charSet) {
-    app.SetSetting("Height", std::to_string(height));
-    app.SetSetting("Weight", "400");
-    app.SetSetting("CharSet", std::to_string(charSet));
-    app.SetSetting("FaceName", "DejaVu Sans");
-}
-
-std::string SizeOf(HWND window) {
-    RECT r;
-    ::GetWindowRect(window, &r);
-    return std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
-}
-
 // The size of a dialog opened through the export, as the operator gets it.
 std::string ExportedSize(const char* dialog) {
     TagLink::Reset();
@@ -66,12 +52,8 @@ std::string ExportedSize(const char* dialog) {
     return size;
 }
 
-std::string QuotedPath(const std::string& path) {
-    return "\"" + path + "\"";
-}
-
 PreviewReport Report(const AppDirectory& app, const std::string& screen = "") {
-    return RunPreviewReport("/report /app " + QuotedPath(app.Path()) +
+    return RunPreviewReport("/report /app " + Quoted(app.Path()) +
                             (screen.empty() ? "" : " /screen " + screen));
 }
 
@@ -234,7 +216,7 @@ std::string MissingFolder() {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, Refused,
     testing::Values(
-        BadInput{"FolderMissing", "/report /app " + QuotedPath(MissingFolder()),
+        BadInput{"FolderMissing", "/report /app " + Quoted(MissingFolder()),
                  "error no such folder"},
         BadInput{"FolderTooLong", "/report /app " + std::string(10000, 'a'),
                  "error the folder's path is longer than the 254 characters"},

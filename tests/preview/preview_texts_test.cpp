@@ -18,17 +18,6 @@
 
 namespace {
 
-void WriteFont(const AppDirectory& app, int height) {
-    app.SetSetting("Height", std::to_string(height));
-    app.SetSetting("Weight", "400");
-    app.SetSetting("CharSet", "0");
-    app.SetSetting("FaceName", "DejaVu Sans");
-}
-
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
-
 // A file of its own in a fresh folder, holding exactly these bytes.
 std::string WriteTextsFile(const std::string& bytes) {
     std::string path = NewTempFolder("tolvar-preview-texts-") + "\\texts.txt";

@@ -118,12 +118,6 @@ void Choose(HWND preview, int combo, int item) {
                    reinterpret_cast<LPARAM>(list));
 }
 
-std::string SizeOf(HWND window) {
-    RECT r;
-    ::GetWindowRect(window, &r);
-    return std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
-}
-
 TEST(PreviewWindow, ShowsEachDialogAsTheOperatorSeesItAndTellsWhatItMeasured) {
     AppDirectory other, app; // app is the one win.ini names
     for (const AppDirectory* each : {&other, &app}) {
