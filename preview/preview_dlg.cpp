@@ -263,8 +263,7 @@ void CPreviewDlg::ShowProblem(const char* problem) {
     for (DialogKind kind : kAllDialogs)
         ForgetDialog(m_report, kind);
     m_report.application[0] = m_report.screen[0] = '\0';
-    m_report.codePage[0] = m_report.direction[0] = m_report.note[0] = '\0';
-    m_report.ignoredKeyCount = 0;
+    ForgetSettingsLines(m_report);
     std::snprintf(m_report.problem, sizeof m_report.problem, "%s", problem);
     ShowReport();
 }

@@ -142,8 +142,7 @@ void RunPreview(const PreviewLibrary& library, const PreviewChoice& choice, cons
     PreviewSettings settings = ReadPreviewSettings(choice.appDirectory);
     FormatHeader(choice, report);
     FormatProblem(settings.state, choice.appDirectory, report);
-    report.codePage[0] = report.direction[0] = report.note[0] = '\0';
-    report.ignoredKeyCount = 0;
+    ForgetSettingsLines(report);
     for (size_t i = 0; i < count; ++i)
         ForgetDialog(report, kinds[i]);
     if (!CanShowDialogs(settings.state))

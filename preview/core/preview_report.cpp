@@ -31,6 +31,11 @@ void AddWarning(PreviewReport& report, DialogKind kind, const char* text) {
     warning.count = 1;
 }
 
+void ForgetSettingsLines(PreviewReport& report) {
+    report.codePage[0] = report.direction[0] = report.note[0] = '\0';
+    report.ignoredKeyCount = 0;
+}
+
 void AddIgnoredKey(PreviewReport& report, const char* line) {
     if (report.ignoredKeyCount == kMaxIgnoredKeys)
         return;

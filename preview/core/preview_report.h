@@ -45,6 +45,9 @@ struct PreviewReport {
 
 // Forgets what the last look at the dialog found, its warnings included.
 void ForgetDialog(PreviewReport& report, DialogKind kind);
+// Empties the lines that follow the dialogs': the code page, the direction,
+// the note on the texts and the warnings of the settings.
+void ForgetSettingsLines(PreviewReport& report);
 // Warnings beyond kMaxReportWarnings different ones are dropped.
 void AddWarning(PreviewReport& report, DialogKind kind, const char* text);
 // A line of ForEachIgnoredKey; beyond kMaxIgnoredKeys they are dropped.
