@@ -22,7 +22,9 @@ BOOL CALLBACK CollectVisible(HWND window, LPARAM list) {
     return TRUE;
 }
 
-template <class Predicate> bool WaitFor(Predicate done, int timeoutMs) {
+} // namespace
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
     auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (Clock::now() < deadline) {
         if (done())
@@ -30,18 +32,6 @@ template <class Predicate> bool WaitFor(Predicate done, int timeoutMs) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return done();
-}
-
-} // namespace
-
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
-    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
 }
 
 std::vector<HWND> DialogDriver::Windows() const {
@@ -60,7 +50,8 @@ HWND DialogDriver::FindDialog(const char* title, int controlId) const {
 
 HWND DialogDriver::WaitForDialog(const char* title, int controlId, int timeoutMs) const {
     HWND found = nullptr;
-    bool ok = WaitFor([&] { return (found = FindDialog(title, controlId)) != nullptr; }, timeoutMs);
+    bool ok =
+        WaitUntil([&] { return (found = FindDialog(title, controlId)) != nullptr; }, timeoutMs);
     if (!ok)
         throw DriveTimeout(std::string("no dialog \"") + (title ? title : "(any)") +
                            "\" with control " + std::to_string(controlId));
@@ -69,7 +60,7 @@ HWND DialogDriver::WaitForDialog(const char* title, int controlId, int timeoutMs
 }
 
 void DialogDriver::WaitUntilClosed(HWND window, int timeoutMs) const {
-    if (!WaitFor([&] { return !::IsWindow(window) || !::IsWindowVisible(window); }, timeoutMs))
+    if (!WaitUntil([&] { return !::IsWindow(window) || !::IsWindowVisible(window); }, timeoutMs))
         throw DriveTimeout("window did not close: " + WindowText(window));
 }
 
@@ -105,7 +96,7 @@ void DialogDriver::WaitForIdle() const {
     // A marker posted to a window that is destroyed meanwhile goes with it.
     HWND marked = windows.front();
     if (m_hook.get() && ::PostMessageA(marked, kIdleMarker, 0, 0))
-        WaitFor([&] { return g_markersTaken != before || !::IsWindow(marked); }, 2000);
+        WaitUntil([&] { return g_markersTaken != before || !::IsWindow(marked); }, 2000);
     // A message sent to the thread returns once it takes messages again, that
     // is when it waits in a modal loop.
     DWORD_PTR ignored;
@@ -159,7 +150,7 @@ std::string DialogDriver::MessageBoxText(HWND box) {
 }
 
 void DialogDriver::CloseEverything(int timeoutMs) const {
-    WaitFor(
+    WaitUntil(
         [&] {
             std::vector<HWND> windows = Windows();
             for (HWND window : windows)
@@ -181,7 +172,7 @@ int RunWhileDriving(const std::function<int()>& call,
         } catch (const std::exception& e) {
             failure = e.what();
         }
-        if (!failure.empty() || !WaitFor([&] { return callDone.load(); }, 5000)) {
+        if (!failure.empty() || !WaitUntil([&] { return callDone.load(); }, 5000)) {
             if (failure.empty())
                 failure = "the call did not return after the drive";
             // Never hang: close what is open; as a last resort end the process.

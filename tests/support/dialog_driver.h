@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-// Whether done() holds within timeoutMs, asked every 20 ms.
+// Whether done() holds within timeoutMs, asked every 5 ms.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 
 class DriveTimeout : public std::runtime_error {
