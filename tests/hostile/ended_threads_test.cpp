@@ -75,12 +75,7 @@ class HostThread {
     int Result() const { return m_result; }
     // Whether the call returned, or was left by a jump, within the time.
     bool WaitForResult(int timeoutMs) const {
-        for (int waited = 0; m_result == kNoResult; waited += 10) {
-            if (waited > timeoutMs)
-                return false;
-            ::Sleep(10);
-        }
-        return true;
+        return WaitUntil([this] { return m_result != kNoResult; }, timeoutMs);
     }
 
   private:

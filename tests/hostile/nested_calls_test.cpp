@@ -52,11 +52,8 @@ class NestedCallTimer {
 };
 
 void WaitForNestedCalls(int count) {
-    for (int waited = 0; g_nestedCalls < count; waited += 10) {
-        if (waited > 5000)
-            throw DriveTimeout("the timer's calls did not come");
-        ::Sleep(10);
-    }
+    if (!WaitUntil([count] { return g_nestedCalls >= count; }))
+        throw DriveTimeout("the timer's calls did not come");
 }
 
 class NestedCalls : public testing::Test {
@@ -115,11 +112,8 @@ TEST_F(NestedCalls, DuringASettingsWarningLeaveThePlacementAlone) {
         NestedCallTimer timer(20);
         int result = EnterNumber(kKeypad, "Level", 0, 100, [&](DialogDriver& d) {
             // The first warning comes while the dialog's window is made.
-            for (int waited = 0; d.Windows().empty(); waited += 10) {
-                if (waited > 5000)
-                    throw DriveTimeout("no warning");
-                ::Sleep(10);
-            }
+            if (!WaitUntil([&] { return !d.Windows().empty(); }))
+                throw DriveTimeout("no warning");
             WaitForNestedCalls(30);
             HWND dialog = DialogPastWarnings(d, kKeypad.entry, warnings);
             d.WaitForIdle();
