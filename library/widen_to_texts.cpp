@@ -42,7 +42,7 @@ bool WideningOfDialog(HWND dialog, std::initializer_list<int> textControls, cons
     for (int id : textControls) {
         HWND control = ::GetDlgItem(dialog, id);
         CWideText text;
-        int given = widths ? widths[index] : 0;
+        int given = widths && index < kMostTextControls ? widths[index] : 0;
         ++index;
         if (!control || count == kMostTextControls)
             continue;

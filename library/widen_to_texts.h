@@ -24,8 +24,8 @@ constexpr size_t kMostTextControls = 8;
 
 // The texts of the controls (numbers of the dialog's children), each in its
 // own font, against the controls' widths as the dialog is laid out now, or
-// against widths[i] for the ith control where widths is given and that is
-// positive; false when memory runs out.
+// against widths[i] for the ith control where widths (kMostTextControls of
+// them) is given and that is positive; false when memory runs out.
 bool WideningOfDialog(HWND dialog, std::initializer_list<int> textControls, const int* widths,
                       Widening& widening);
 
