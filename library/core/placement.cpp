@@ -29,8 +29,8 @@ int KeptWindowLength(int length) {
     return length > 32767 ? 32767 : length;
 }
 
-bool DialogManagerLeavesPlace(int left, int top, int width, int height, const ScreenArea& work,
-                              int frameX, int frameY) {
+bool DialogManagerLeavesPlace(int left, int top, int width, int height, const Box& work, int frameX,
+                              int frameY) {
     return static_cast<int64_t>(left) + width + frameX <= work.right &&
            static_cast<int64_t>(top) + height + frameY <= work.bottom && left >= work.left &&
            top >= work.top;

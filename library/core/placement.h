@@ -1,6 +1,8 @@
 // Where an entry dialog goes on the screen.
 #pragma once
 
+#include "core/scaling.h"
+
 struct ScreenPoint {
     int x;
     int y;
@@ -24,18 +26,9 @@ ScreenPoint MovedOntoScreen(ScreenPoint at, int width, int height, int screenWid
 // size: 0 to 32767.
 int KeptWindowLength(int length);
 
-// A rectangle of the screen: the work area that the dialog manager keeps
-// dialogs on.
-struct ScreenArea {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
-
 // Whether the dialog manager leaves a dialog window that its template puts
 // at left, top with this size where it is: it pulls one back that comes
 // within the dialog frame (frameX, frameY) of the work area's right or
 // bottom edge, or that lies past its left or top edge.
-bool DialogManagerLeavesPlace(int left, int top, int width, int height, const ScreenArea& work,
-                              int frameX, int frameY);
+bool DialogManagerLeavesPlace(int left, int top, int width, int height, const Box& work, int frameX,
+                              int frameY);

@@ -71,7 +71,7 @@ TEST(KeptWindowLength, WithinSixteenBitsAndNeverNegative) {
 } // namespace
 
 TEST(DialogManagerLeavesPlace, OnlyWithinTheWorkAreaLessTheDialogFrame) {
-    const ScreenArea work{0, 0, 1024, 768};
+    const Box work{0, 0, 1024, 768};
     const struct {
         int left, top, width, height;
         bool left_alone;
