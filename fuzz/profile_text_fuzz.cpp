@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
     Check(std::u16string(data, data + size));
     std::u16string wide(size / 2, u'\0');
-    for (size_t i = 0; i < wide.size(); ++i)
-        wide[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
+    DecodeLittleEndianUnits(data, size, wide.data());
     Check(wide);
     return 0;
 }

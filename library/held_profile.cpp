@@ -28,8 +28,7 @@ bool HeldProfile::Hold(const FileBytes& file) {
         if (size % 2)
             return false;
         m_units = size / 2;
-        for (size_t i = 0; i < m_units; ++i)
-            m_text[i] = static_cast<char16_t>(text[2 * i] | text[2 * i + 1] << 8);
+        DecodeLittleEndianUnits(text, size, m_text);
         return true;
     case ProfileEncoding::kUtf8:
     case ProfileEncoding::kUtf16BigEndian:

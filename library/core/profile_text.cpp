@@ -88,6 +88,11 @@ ProfileMark ProfileEncodingOf(const unsigned char* bytes, size_t size) {
     return {ProfileEncoding::kAnsi, 0};
 }
 
+void DecodeLittleEndianUnits(const unsigned char* bytes, size_t size, char16_t* units) {
+    for (size_t i = 0; i < size / 2; ++i)
+        units[i] = static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+}
+
 std::optional<Text> FindProfileValue(Text text, std::string_view section, std::string_view key) {
     Lines lines(text);
     Text line;

@@ -18,6 +18,10 @@ struct ProfileMark {
 };
 ProfileMark ProfileEncodingOf(const unsigned char* bytes, size_t size);
 
+// The size / 2 UTF-16 units of little-endian bytes, into units; an odd last
+// byte is left out.
+void DecodeLittleEndianUnits(const unsigned char* bytes, size_t size, char16_t* units);
+
 // The value of key in section: in the first section of that name, the first
 // line of that key, after its '=' and without the blanks around it. Names
 // match without regard to ASCII case. None when there is no such section or
