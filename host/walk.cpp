@@ -13,6 +13,7 @@
 #include "preview/resource.h"
 #include "resource.h"
 #include "screenshot.h"
+#include "tool/resource.h"
 #include "walk_settings.h"
 #include "window_finder.h"
 
@@ -20,10 +21,6 @@ namespace {
 
 // A message box's text is its static control 0xFFFF.
 const int kMessageBoxText = 0xFFFF;
-// Control numbers of the tool's main dialog.
-const int kVarnelAppList = 1008;
-const int kVarnelSelectFont = 1002;
-const int kVarnelFitTexts = 1011;
 
 class Walk {
   public:
@@ -438,8 +435,8 @@ class Walk {
             m_options.varnelPath, "", nullptr,
             [&](DWORD processId) {
                 WindowFinder varnel = WindowFinder::OfProcess(processId);
-                HWND main = varnel.WaitForDialog("Varnel", kVarnelAppList, 15000);
-                ::SendMessageA(::GetDlgItem(main, kVarnelFitTexts), BM_CLICK, 0, 0);
+                HWND main = varnel.WaitForDialog("Varnel", IDC_APP_LIST, 15000);
+                ::SendMessageA(::GetDlgItem(main, IDC_FIT_TEXTS), BM_CLICK, 0, 0);
                 WaitUntilDrawn(main);
                 Shot("varnel-options", {main});
                 ClickButton(main, IDCANCEL);
@@ -449,13 +446,13 @@ class Walk {
     }
 
     void DriveVarnel(const WindowFinder& varnel) {
-        HWND main = varnel.WaitForDialog("Varnel", kVarnelAppList, 15000);
+        HWND main = varnel.WaitForDialog("Varnel", IDC_APP_LIST, 15000);
         Shot("varnel", {main});
-        ::SendDlgItemMessageA(main, kVarnelAppList, CB_SHOWDROPDOWN, TRUE, 0);
+        ::SendDlgItemMessageA(main, IDC_APP_LIST, CB_SHOWDROPDOWN, TRUE, 0);
         WaitUntilDrawn(main);
         Shot("varnel-list", varnel.Windows());
-        ::SendDlgItemMessageA(main, kVarnelAppList, CB_SHOWDROPDOWN, FALSE, 0);
-        ClickButton(main, kVarnelSelectFont);
+        ::SendDlgItemMessageA(main, IDC_APP_LIST, CB_SHOWDROPDOWN, FALSE, 0);
+        ClickButton(main, IDC_SELECT_FONT);
         HWND picker = varnel.WaitForDialog(nullptr, 0, 10000, {main});
         Shot("font-picker", {picker});
         ClickButton(picker, IDCANCEL);
