@@ -8,15 +8,14 @@
 #include <shlobj.h>
 
 #include <atomic>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app_directory.h"
+#include "dialog_driver.h"
 #include "host_profile.h"
 #include "resource.h"
 #include "varnel_process.h"
@@ -140,9 +139,7 @@ std::string FileBytes(const std::string& path) {
 
 // The lines of a file once it is there; empty after the timeout.
 std::vector<std::string> LinesOnceWritten(const std::string& path, int timeoutMs = 10000) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!FileExists(path) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    WaitUntil([&] { return FileExists(path); }, timeoutMs);
     std::vector<std::string> lines;
     std::ifstream file(path, std::ios::binary);
     for (std::string line; std::getline(file, line);)
