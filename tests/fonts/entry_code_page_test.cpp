@@ -13,20 +13,10 @@
 #include "font_probe.h"
 #include "numeric_dialogs.h"
 #include "resource.h"
+#include "text_in_control.h"
 #include "tolvar_library.h"
 
 namespace {
-
-std::wstring WideText(HWND window) {
-    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(::GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
-
-std::wstring WideText(HWND dialog, int controlId) {
-    return WideText(::GetDlgItem(dialog, controlId));
-}
 
 void SetWideText(HWND dialog, int controlId, const std::wstring& text) {
     ::SendMessageW(::GetDlgItem(dialog, controlId), WM_SETTEXT, 0,
@@ -121,8 +111,8 @@ TEST_P(EntryCodePageScripts, TextEntryShowsTheScriptAndWritesWhatWasTyped) {
     const Script& s = GetParam();
     UseFont(s.face, s.charSet, s.codePage);
     int result = EnterText(s.prompt, s.prompt, s.typedLetters, [&](HWND dialog) {
-        EXPECT_EQ(WideText(dialog, IDC_STRING_PROMPT), s.promptLetters);
-        EXPECT_EQ(WideText(dialog, IDC_STRING_ENTRY), s.promptLetters);
+        EXPECT_EQ(ControlWideText(dialog, IDC_STRING_PROMPT), s.promptLetters);
+        EXPECT_EQ(ControlWideText(dialog, IDC_STRING_ENTRY), s.promptLetters);
         EXPECT_EQ(DescribeFont(FontOf(::GetDlgItem(dialog, IDC_STRING_PROMPT))).lfCharSet,
                   std::stoi(s.charSet));
     });
@@ -142,12 +132,13 @@ TEST_P(EntryCodePageScripts, NumericDialogShowsLabelsAndMessageInTheScript) {
         },
         [&](DialogDriver& d) {
             HWND dialog = d.WaitForDialog(nullptr, IDC_NUM_ENTRY);
-            EXPECT_EQ(WideText(dialog, IDC_NUM_PROMPT), s.promptLetters);
-            shownLabel = WideText(dialog, IDC_NUM_NEW_LABEL);
-            shownValue = WideText(dialog, IDC_NUM_CUR_VALUE);
+            EXPECT_EQ(ControlWideText(dialog, IDC_NUM_PROMPT), s.promptLetters);
+            shownLabel = ControlWideText(dialog, IDC_NUM_NEW_LABEL);
+            shownValue = ControlWideText(dialog, IDC_NUM_CUR_VALUE);
             DialogDriver::SetText(dialog, IDC_NUM_ENTRY, "abc");
-            OkAndLookAtMessage(d, dialog,
-                               [&](HWND box) { shownMessage = WideText(box, IDC_MESSAGE_TEXT); });
+            OkAndLookAtMessage(d, dialog, [&](HWND box) {
+                shownMessage = ControlWideText(box, IDC_MESSAGE_TEXT);
+            });
             DialogDriver::Click(dialog, IDCANCEL);
         });
     EXPECT_EQ(result, 0);
@@ -191,10 +182,11 @@ TEST_F(EntryCodePage, DefaultCharacterSetReadsTheSystemsCodePageAsBefore) {
     // Cyrillic bytes on a panel of code page 1252, without a character set
     // that names their script, show as the panel's own letters.
     UseFont("DejaVu Sans", "0");
-    int result = EnterText(
-        "\xCF\xF0\xE8\xE2\xE5\xF2", "\xCF\xF0\xE8\xE2\xE5\xF2", L"\u00C7a va", [](HWND dialog) {
-            EXPECT_EQ(WideText(dialog, IDC_STRING_PROMPT), L"\u00CF\u00F0\u00E8\u00E2\u00E5\u00F2");
-        });
+    int result = EnterText("\xCF\xF0\xE8\xE2\xE5\xF2", "\xCF\xF0\xE8\xE2\xE5\xF2", L"\u00C7a va",
+                           [](HWND dialog) {
+                               EXPECT_EQ(ControlWideText(dialog, IDC_STRING_PROMPT),
+                                         L"\u00CF\u00F0\u00E8\u00E2\u00E5\u00F2");
+                           });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(TagLink::Text("Note"), "\xC7"
                                      "a va");
@@ -233,7 +225,7 @@ TEST_F(EntryCodePage, FullWidthDigitsAreNoNumber) {
             // Best fit would make them 12.
             SetWideText(dialog, IDC_NUM_ENTRY, L"\uFF11\uFF12");
             OkAndLookAtMessage(d, dialog, [](HWND box) {
-                EXPECT_EQ(WideText(box, IDC_MESSAGE_TEXT), L"not a number");
+                EXPECT_EQ(ControlWideText(box, IDC_MESSAGE_TEXT), L"not a number");
             });
             d.WaitForIdle();
             EXPECT_EQ(Selection(::GetDlgItem(dialog, IDC_NUM_ENTRY)), std::make_pair(0, 2));
@@ -295,7 +287,8 @@ TEST_F(EntryCodePage, KeypadSeesAWholeSelectionOfDoubleByteText) {
                 ::SendMessageA(entry, EM_SETSEL, 0, -1);
                 DialogDriver::Click(dialog, key);
                 d.WaitForIdle();
-                EXPECT_EQ(WideText(dialog, IDC_KEY_ENTRY), key == IDC_KEY_MINUS ? L"-" : L".");
+                EXPECT_EQ(ControlWideText(dialog, IDC_KEY_ENTRY),
+                          key == IDC_KEY_MINUS ? L"-" : L".");
             }
             SetWideText(dialog, IDC_KEY_ENTRY, L" \u3042\u3044");
             OkAndLookAtMessage(d, dialog, [](HWND) {});
@@ -348,7 +341,7 @@ TEST_F(EntryCodePage, InvalidBytesShowAsReplacementAndUnusableCodePagesAreIgnore
         RunWhileDriving([&] { return Tolvar().AlphaEntryNoKey("Note", c.prompt); },
                         [&](DialogDriver& d) {
                             HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
-                            EXPECT_EQ(WideText(dialog, IDC_STRING_PROMPT), c.shown);
+                            EXPECT_EQ(ControlWideText(dialog, IDC_STRING_PROMPT), c.shown);
                             DialogDriver::Click(dialog, IDCANCEL);
                         });
     }
@@ -384,7 +377,7 @@ TEST_F(EntryCodePage, CodePagesThatAreNotAsciiUnderneathAreIgnored) {
             },
             [&](DialogDriver& d) {
                 HWND dialog = d.WaitForDialog(nullptr, IDC_NUM_ENTRY);
-                EXPECT_EQ(WideText(dialog, IDC_NUM_PROMPT), c.shown);
+                EXPECT_EQ(ControlWideText(dialog, IDC_NUM_PROMPT), c.shown);
                 DialogDriver::SetText(dialog, IDC_NUM_ENTRY, "+5");
                 DialogDriver::Click(dialog, IDOK);
                 d.WaitUntilClosed(dialog, 2000);
@@ -400,8 +393,9 @@ TEST_F(EntryCodePage, LongUtf8TextsShowWhole) {
     for (int i = 0; i < 10000; ++i)
         prompt += "\xD0\x96";
     std::wstring shown;
-    int result = EnterText("old", prompt.c_str(), L"\u0416",
-                           [&](HWND dialog) { shown = WideText(dialog, IDC_STRING_PROMPT); });
+    int result = EnterText("old", prompt.c_str(), L"\u0416", [&](HWND dialog) {
+        shown = ControlWideText(dialog, IDC_STRING_PROMPT);
+    });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(shown, std::wstring(10000, L'\u0416'));
     EXPECT_EQ(TagLink::Text("Note"), "\xD0\x96");
@@ -414,7 +408,7 @@ TEST_F(EntryCodePage, FontThatCannotBeMadeKeepsTheCodePage) {
     app.SetSetting("Height", "-100000");
     const char* utf8 = "\xD0\x9A\xD0\xBE\xD1\x82\xD1\x91\xD0\xBB \xCE\x9B\xCE\xAD\xCE\xB2";
     int result = EnterText(utf8, utf8, L"\u0416\u0443\u043A", [&](HWND dialog) {
-        EXPECT_EQ(WideText(dialog, IDC_STRING_PROMPT),
+        EXPECT_EQ(ControlWideText(dialog, IDC_STRING_PROMPT),
                   L"\u041A\u043E\u0442\u0451\u043B \u039B\u03AD\u03B2");
         EXPECT_STREQ(DescribeFont(FontOf(::GetDlgItem(dialog, IDC_STRING_PROMPT))).lfFaceName,
                      "MS Sans Serif");

@@ -11,6 +11,7 @@
 #include "app_directory.h"
 #include "font_probe.h"
 #include "resource.h"
+#include "text_in_control.h"
 #include "tolvar_library.h"
 
 namespace {
@@ -232,13 +233,6 @@ TEST_F(EntryFont, ChangeOfTheSameSizeAndTimeShowsInTheNextDialog) {
     }
 }
 
-std::wstring WideText(HWND window) {
-    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(::GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
-
 // Until stop is set, the file is rewritten with the same bytes as a copy tool
 // does it: truncated, written a moment later, given its old write time back.
 std::thread RewriteUntil(const std::atomic<bool>& stop, const std::string& path,
@@ -284,7 +278,7 @@ TEST_F(EntryFont, DialogsAfterSameBytesRewritesHaveTheStoredFontAndCodePage) {
             std::wstring shown;
             Opened opened = OpenStringEntry(
                 [&](const Opened& o) {
-                    shown = WideText(::GetDlgItem(o.dialog, IDC_STRING_PROMPT));
+                    shown = ControlWideText(::GetDlgItem(o.dialog, IDC_STRING_PROMPT));
                 },
                 prompt);
             EXPECT_TRUE(opened.warnings.empty());

@@ -17,17 +17,10 @@
 #include "dialog_driver.h"
 #include "numeric_dialogs.h"
 #include "resource.h"
+#include "text_in_control.h"
 #include "tolvar_library.h"
 
 namespace {
-
-std::wstring WideText(HWND dialog, int controlId) {
-    HWND window = ::GetDlgItem(dialog, controlId);
-    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(::GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
 
 void SetWideText(HWND dialog, int controlId, const std::wstring& text) {
     ::SendMessageW(::GetDlgItem(dialog, controlId), WM_SETTEXT, 0,
@@ -276,8 +269,8 @@ TEST_P(RightToLeftScripts, TextEntryReadsFromTheRightAndWritesWhatWasTyped) {
     int result = EnterText(s.prompt, s.typedLetters, [&](HWND dialog) {
         ExpectStyles(bare, dialog, kStringEntryDirected);
         EXPECT_FALSE(Mirrored(dialog));
-        EXPECT_EQ(WideText(dialog, IDC_STRING_PROMPT), s.promptLetters);
-        EXPECT_EQ(WideText(dialog, IDC_STRING_ENTRY), s.promptLetters);
+        EXPECT_EQ(ControlWideText(dialog, IDC_STRING_PROMPT), s.promptLetters);
+        EXPECT_EQ(ControlWideText(dialog, IDC_STRING_ENTRY), s.promptLetters);
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(TagLink::Text("Note"), s.typed);
@@ -297,18 +290,18 @@ TEST_P(RightToLeftScripts, NumericDialogsAndMessageReadFromTheRightNumbersFromTh
             [&](HWND dialog) {
                 ExpectStyles(bare, dialog, c.RightToLeft());
                 EXPECT_FALSE(Mirrored(dialog));
-                EXPECT_EQ(WideText(dialog, c.prompt), s.promptLetters);
+                EXPECT_EQ(ControlWideText(dialog, c.prompt), s.promptLetters);
                 for (int label : {c.curLabel, c.minLabel, c.maxLabel, c.newLabel})
-                    EXPECT_EQ(WideText(dialog, label), s.labelLetters) << label;
-                EXPECT_EQ(WideText(dialog, c.curValue), L"5");
-                EXPECT_EQ(WideText(dialog, c.minValue), L"0");
-                EXPECT_EQ(WideText(dialog, c.maxValue), L"10");
-                EXPECT_EQ(WideText(dialog, c.entry), L"5");
+                    EXPECT_EQ(ControlWideText(dialog, label), s.labelLetters) << label;
+                EXPECT_EQ(ControlWideText(dialog, c.curValue), L"5");
+                EXPECT_EQ(ControlWideText(dialog, c.minValue), L"0");
+                EXPECT_EQ(ControlWideText(dialog, c.maxValue), L"10");
+                EXPECT_EQ(ControlWideText(dialog, c.entry), L"5");
             },
             [&](HWND box) {
                 ExpectStyles(message, box, kMessageDirected);
                 EXPECT_FALSE(Mirrored(box));
-                EXPECT_EQ(WideText(box, IDC_MESSAGE_TEXT), s.promptLetters);
+                EXPECT_EQ(ControlWideText(box, IDC_MESSAGE_TEXT), s.promptLetters);
             });
         EXPECT_EQ(result, 0);
     }
@@ -432,7 +425,7 @@ TEST_F(RightToLeft, MirroredDialogsPutLabelsRightOfTheirFieldsAndKeepTheKeypad) 
                                             {c.newLabel, c.entry}})
                     EXPECT_GE(ScreenRect(dialog, label).left, ScreenRect(dialog, field).right)
                         << label;
-                EXPECT_EQ(WideText(dialog, c.curValue), L"5");
+                EXPECT_EQ(ControlWideText(dialog, c.curValue), L"5");
                 if (c.templateId != IDD_KEYPAD_ENTRY)
                     return;
                 // Each row of keys from left to right on the screen, as on every keypad.
@@ -492,7 +485,7 @@ TEST_F(RightToLeft, OtherKeyValuesFallBackToTheRule) {
             ExpectStyles(bare, dialog,
                          c.readsFromTheRight ? kStringEntryDirected : DirectedControls{});
             EXPECT_EQ(Mirrored(dialog), c.mirrored);
-            EXPECT_EQ(WideText(dialog, IDC_STRING_PROMPT), c.script.promptLetters);
+            EXPECT_EQ(ControlWideText(dialog, IDC_STRING_PROMPT), c.script.promptLetters);
         });
         EXPECT_EQ(result, 1);
         EXPECT_EQ(TagLink::Text("Note"), c.script.typed);
@@ -527,13 +520,13 @@ TEST_F(RightToLeft, MixedAndPunctuationTextsShowWholeAndTheByteBoundHolds) {
                 [&](HWND dialog) {
                     const NumericControls& c = *numeric.controls;
                     for (int id : {c.prompt, c.curLabel, c.minLabel, c.maxLabel, c.newLabel})
-                        EXPECT_EQ(WideText(dialog, id), t.letters) << id;
+                        EXPECT_EQ(ControlWideText(dialog, id), t.letters) << id;
                 },
-                [&](HWND box) { EXPECT_EQ(WideText(box, IDC_MESSAGE_TEXT), t.letters); });
+                [&](HWND box) { EXPECT_EQ(ControlWideText(box, IDC_MESSAGE_TEXT), t.letters); });
         }
         EnterText(t.text, L"x", [&](HWND dialog) {
-            EXPECT_EQ(WideText(dialog, IDC_STRING_PROMPT), t.letters);
-            EXPECT_EQ(WideText(dialog, IDC_STRING_ENTRY), t.letters);
+            EXPECT_EQ(ControlWideText(dialog, IDC_STRING_PROMPT), t.letters);
+            EXPECT_EQ(ControlWideText(dialog, IDC_STRING_ENTRY), t.letters);
         });
     }
 
@@ -599,7 +592,7 @@ TEST(HebrewPanel, ThePanelsCodePageDecidesWithoutACharacterSet) {
                 HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
                 ExpectStyles(bare, dialog,
                              *rightToLeft ? DirectedControls{} : kStringEntryDirected);
-                EXPECT_EQ(WideText(dialog, IDC_STRING_PROMPT), kHebrew.promptLetters);
+                EXPECT_EQ(ControlWideText(dialog, IDC_STRING_PROMPT), kHebrew.promptLetters);
                 SetWideText(dialog, IDC_STRING_ENTRY, kHebrew.typedLetters);
                 DialogDriver::Click(dialog, IDOK);
             });

@@ -37,6 +37,10 @@ std::wstring ControlWideText(HWND control) {
     return text;
 }
 
+std::wstring ControlWideText(HWND dialog, int id) {
+    return ControlWideText(::GetDlgItem(dialog, id));
+}
+
 TextInControl MeasureTextInControl(HWND dialog, int id) {
     HWND control = ::GetDlgItem(dialog, id);
     RECT window, client;

@@ -18,6 +18,8 @@ TextInControl MeasureTextInControl(HWND dialog, int id);
 
 // The text of a control as it holds it.
 std::wstring ControlWideText(HWND control);
+// That of the dialog's control id.
+std::wstring ControlWideText(HWND dialog, int id);
 // The text's extent in the font.
 int TextExtent(HFONT font, const std::wstring& text);
 // The left and right margins of an edit control together.
