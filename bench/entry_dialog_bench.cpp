@@ -309,10 +309,30 @@ Figures Measure(const TolvarLibrary& lib, const Row& row, FloorDialog& floor, in
             Median(barePaints), Median(floorPaints), Median(libraryPaints)};
 }
 
+// The median of runs timed openings of each of count variants, after three
+// rounds left out. prepare(v) writes the settings of variant v and gives its
+// opening. Each timed opening follows an untimed one with the same file, so
+// that both readings of the timed one find the file unchanged.
+std::vector<double> MedianOpeningsMs(size_t count, int runs,
+                                     const std::function<std::function<void()>(size_t)>& prepare) {
+    std::vector<std::vector<double>> times(count);
+    for (int i = -3; i < runs; ++i) {
+        for (size_t v = 0; v < count; ++v) {
+            const std::function<void()> open = prepare(v);
+            OpeningMs(false, open);
+            double time = OpeningMs(false, open);
+            if (i >= 0)
+                times[v].push_back(time);
+        }
+    }
+    std::vector<double> medians;
+    for (const std::vector<double>& t : times)
+        medians.push_back(Median(t));
+    return medians;
+}
+
 // The keypad dialog with FitToScreen: in a font that fits the screen and in
 // one that has to be made smaller, against the same dialogs without the key.
-// Each timed opening follows an untimed one with the same file, so that both
-// readings of the timed one find the file unchanged.
 void MeasureFitToScreen(const AppDirectory& app,
                         const std::function<void(const TolvarExports&)>& keypadWith,
                         const TestBuild& testBuild, int runs) {
@@ -327,21 +347,12 @@ void MeasureFitToScreen(const AppDirectory& app,
         {"32 pt, no key, past the screen", "-40", nullptr},
         {"32 pt, FitToScreen=1, smaller", "-40", "1"},
     };
-    std::vector<double> times[std::size(variants)];
-    for (int i = -3; i < runs; ++i) {
-        for (size_t v = 0; v < std::size(variants); ++v) {
-            app.SetSetting("Height", variants[v].height);
-            ::WritePrivateProfileStringA("Tolvar", "FitToScreen", variants[v].key,
-                                         app.SettingsFile().c_str());
-            OpeningMs(false, keypad);
-            double time = OpeningMs(false, keypad);
-            if (i >= 0)
-                times[v].push_back(time);
-        }
-    }
-    double medians[std::size(variants)];
-    for (size_t v = 0; v < std::size(variants); ++v)
-        medians[v] = Median(times[v]);
+    const std::vector<double> medians = MedianOpeningsMs(std::size(variants), runs, [&](size_t v) {
+        app.SetSetting("Height", variants[v].height);
+        ::WritePrivateProfileStringA("Tolvar", "FitToScreen", variants[v].key,
+                                     app.SettingsFile().c_str());
+        return std::function<void()>(keypad);
+    });
     std::printf("FitToScreen, keypad dialog (template %d): median of %d openings\n",
                 IDD_KEYPAD_ENTRY, runs);
     for (size_t v = 0; v < std::size(variants); ++v) {
@@ -395,25 +406,14 @@ void MeasureFitTexts(const AppDirectory& app, int runs) {
         {"32 pt, German, FitToScreen=1", "-40", "1", nullptr, true},
         {"32 pt, German, both keys", "-40", "1", "1", true},
     };
-    std::vector<double> times[std::size(variants)];
-    for (int i = -3; i < runs; ++i) {
-        for (size_t v = 0; v < std::size(variants); ++v) {
-            app.SetSetting("Height", variants[v].height);
-            ::WritePrivateProfileStringA("Tolvar", "FitToScreen", variants[v].fitToScreen,
-                                         app.SettingsFile().c_str());
-            ::WritePrivateProfileStringA("Tolvar", "FitTexts", variants[v].fitTexts,
-                                         app.SettingsFile().c_str());
-            const std::function<void()> call =
-                variants[v].german ? std::function<void()>(germanTexts) : shortTexts;
-            OpeningMs(false, call);
-            double time = OpeningMs(false, call);
-            if (i >= 0)
-                times[v].push_back(time);
-        }
-    }
-    double medians[std::size(variants)];
-    for (size_t v = 0; v < std::size(variants); ++v)
-        medians[v] = Median(times[v]);
+    const std::vector<double> medians = MedianOpeningsMs(std::size(variants), runs, [&](size_t v) {
+        app.SetSetting("Height", variants[v].height);
+        ::WritePrivateProfileStringA("Tolvar", "FitToScreen", variants[v].fitToScreen,
+                                     app.SettingsFile().c_str());
+        ::WritePrivateProfileStringA("Tolvar", "FitTexts", variants[v].fitTexts,
+                                     app.SettingsFile().c_str());
+        return variants[v].german ? std::function<void()>(germanTexts) : shortTexts;
+    });
     std::printf("FitTexts, keypad dialog (template %d): median of %d openings\n", IDD_KEYPAD_ENTRY,
                 runs);
     for (size_t v = 0; v < std::size(variants); ++v) {
