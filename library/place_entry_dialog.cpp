@@ -15,8 +15,7 @@ ScreenPoint Placed(ScreenPoint at, int width, int height, const EntryCall& call,
 bool IsAt(HWND window, const WindowPlace& place) {
     RECT r;
     ::GetWindowRect(window, &r);
-    return r.left == place.x && r.top == place.y && r.right - r.left == place.width &&
-           r.bottom - r.top == place.height;
+    return IsAtPlace({r.left, r.top, r.right, r.bottom}, place);
 }
 
 } // namespace

@@ -402,9 +402,7 @@ void CPlannedLayout::ResetToTemplate(HWND dialog) {
 }
 
 void CPlannedLayout::MoveIfElsewhere(HWND dialog, HWND child, const WindowPlace& place) {
-    Box r = ChildRectangle(dialog, child);
-    if (r.left == place.x && r.top == place.y && r.right - r.left == place.width &&
-        r.bottom - r.top == place.height)
+    if (IsAtPlace(ChildRectangle(dialog, child), place))
         return;
     MoveHiddenWindow(child, place);
     ++m_checkMoves;

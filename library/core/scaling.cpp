@@ -37,6 +37,11 @@ WindowPlace PlaceOf(const Box& box) {
     return {box.left, box.top, box.right - box.left, box.bottom - box.top};
 }
 
+bool IsAtPlace(const Box& box, const WindowPlace& place) {
+    return box.left == place.x && box.top == place.y && box.right - box.left == place.width &&
+           box.bottom - box.top == place.height;
+}
+
 WindowPlace ScaleDialogWindow(const Box& window, int clientWidth, int clientHeight,
                               const TextUnits& oldUnits, const TextUnits& newUnits) {
     int64_t newClientWidth = ScaleLength(clientWidth, newUnits.charWidth, oldUnits.charWidth);

@@ -44,6 +44,8 @@ struct WindowPlace {
 
 // The place of a box: its top-left corner and its size.
 WindowPlace PlaceOf(const Box& box);
+// Whether the box lies at the place's corner with its size.
+bool IsAtPlace(const Box& box, const WindowPlace& place);
 
 // The dialog's new window rectangle: the client area scaled, frame and caption
 // kept, about the old centre (each half-difference truncated toward zero).
