@@ -18,11 +18,6 @@
 
 namespace {
 
-void SetWideText(HWND dialog, int controlId, const std::wstring& text) {
-    ::SendMessageW(::GetDlgItem(dialog, controlId), WM_SETTEXT, 0,
-                   reinterpret_cast<LPARAM>(text.c_str()));
-}
-
 // Presses OK and returns once the dialog has handled it.
 void PressOkAndWait(HWND dialog) {
     DWORD_PTR ignored;
@@ -73,7 +68,7 @@ class EntryCodePage : public testing::Test {
                                    HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
                                    if (look)
                                        look(dialog);
-                                   SetWideText(dialog, IDC_STRING_ENTRY, typed);
+                                   SetControlWideText(dialog, IDC_STRING_ENTRY, typed);
                                    DialogDriver::Click(dialog, IDOK);
                                });
     }
@@ -88,14 +83,14 @@ class EntryCodePage : public testing::Test {
             RunWhileDriving([] { return Tolvar().AlphaEntryNoKey("Note", "Type"); },
                             [&](DialogDriver& d) {
                                 HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
-                                SetWideText(dialog, IDC_STRING_ENTRY, refused);
+                                SetControlWideText(dialog, IDC_STRING_ENTRY, refused);
                                 PressOkAndWait(dialog);
                                 EXPECT_TRUE(::IsWindowVisible(dialog));
                                 EXPECT_EQ(TagLink::Calls().find("Write"), std::string::npos)
                                     << TagLink::Calls();
                                 EXPECT_EQ(Selection(::GetDlgItem(dialog, IDC_STRING_ENTRY)),
                                           std::make_pair(0, static_cast<int>(refused.size())));
-                                SetWideText(dialog, IDC_STRING_ENTRY, held);
+                                SetControlWideText(dialog, IDC_STRING_ENTRY, held);
                                 DialogDriver::Click(dialog, IDOK);
                             });
         EXPECT_EQ(result, 1);
@@ -223,7 +218,7 @@ TEST_F(EntryCodePage, FullWidthDigitsAreNoNumber) {
         [&](DialogDriver& d) {
             HWND dialog = d.WaitForDialog(nullptr, IDC_NUM_ENTRY);
             // Best fit would make them 12.
-            SetWideText(dialog, IDC_NUM_ENTRY, L"\uFF11\uFF12");
+            SetControlWideText(dialog, IDC_NUM_ENTRY, L"\uFF11\uFF12");
             OkAndLookAtMessage(d, dialog, [](HWND box) {
                 EXPECT_EQ(ControlWideText(box, IDC_MESSAGE_TEXT), L"not a number");
             });
@@ -283,14 +278,14 @@ TEST_F(EntryCodePage, KeypadSeesAWholeSelectionOfDoubleByteText) {
             HWND dialog = d.WaitForDialog(nullptr, IDC_KEY_ENTRY);
             HWND entry = ::GetDlgItem(dialog, IDC_KEY_ENTRY);
             for (int key : {IDC_KEY_MINUS, IDC_KEY_POINT}) {
-                SetWideText(dialog, IDC_KEY_ENTRY, L"\u3042\u3044");
+                SetControlWideText(dialog, IDC_KEY_ENTRY, L"\u3042\u3044");
                 ::SendMessageA(entry, EM_SETSEL, 0, -1);
                 DialogDriver::Click(dialog, key);
                 d.WaitForIdle();
                 EXPECT_EQ(ControlWideText(dialog, IDC_KEY_ENTRY),
                           key == IDC_KEY_MINUS ? L"-" : L".");
             }
-            SetWideText(dialog, IDC_KEY_ENTRY, L" \u3042\u3044");
+            SetControlWideText(dialog, IDC_KEY_ENTRY, L" \u3042\u3044");
             OkAndLookAtMessage(d, dialog, [](HWND) {});
             d.WaitForIdle();
             // The trimmed text has two characters: the first two units.

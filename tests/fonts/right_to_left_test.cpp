@@ -22,11 +22,6 @@
 
 namespace {
 
-void SetWideText(HWND dialog, int controlId, const std::wstring& text) {
-    ::SendMessageW(::GetDlgItem(dialog, controlId), WM_SETTEXT, 0,
-                   reinterpret_cast<LPARAM>(text.c_str()));
-}
-
 struct ControlStyle {
     int id;
     DWORD style;
@@ -237,7 +232,7 @@ class RightToLeft : public testing::Test {
                                [&](DialogDriver& d) {
                                    HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
                                    look(dialog);
-                                   SetWideText(dialog, IDC_STRING_ENTRY, typed);
+                                   SetControlWideText(dialog, IDC_STRING_ENTRY, typed);
                                    DialogDriver::Click(dialog, IDOK);
                                });
     }
@@ -555,14 +550,14 @@ TEST_F(RightToLeft, MixedAndPunctuationTextsShowWholeAndTheByteBoundHolds) {
             [] { return Tolvar().AlphaEntryNoKey("Note", "?"); },
             [&](DialogDriver& d) {
                 HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
-                SetWideText(dialog, IDC_STRING_ENTRY, b.tooLong);
+                SetControlWideText(dialog, IDC_STRING_ENTRY, b.tooLong);
                 DWORD_PTR ignored;
                 ::SendMessageTimeoutA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                                       reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)),
                                       SMTO_NORMAL, 5000, &ignored);
                 EXPECT_TRUE(::IsWindowVisible(dialog)) << "an overlong text taken";
                 EXPECT_EQ(TagLink::Text("Note"), "old");
-                SetWideText(dialog, IDC_STRING_ENTRY, b.fits);
+                SetControlWideText(dialog, IDC_STRING_ENTRY, b.fits);
                 DialogDriver::Click(dialog, IDOK);
             });
         EXPECT_EQ(result, 1);
@@ -593,7 +588,7 @@ TEST(HebrewPanel, ThePanelsCodePageDecidesWithoutACharacterSet) {
                 ExpectStyles(bare, dialog,
                              *rightToLeft ? DirectedControls{} : kStringEntryDirected);
                 EXPECT_EQ(ControlWideText(dialog, IDC_STRING_PROMPT), kHebrew.promptLetters);
-                SetWideText(dialog, IDC_STRING_ENTRY, kHebrew.typedLetters);
+                SetControlWideText(dialog, IDC_STRING_ENTRY, kHebrew.typedLetters);
                 DialogDriver::Click(dialog, IDOK);
             });
         EXPECT_EQ(result, 1);

@@ -41,6 +41,10 @@ std::wstring ControlWideText(HWND dialog, int id) {
     return ControlWideText(::GetDlgItem(dialog, id));
 }
 
+void SetControlWideText(HWND dialog, int id, const std::wstring& text) {
+    ::SendMessageW(::GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 TextInControl MeasureTextInControl(HWND dialog, int id) {
     HWND control = ::GetDlgItem(dialog, id);
     RECT window, client;

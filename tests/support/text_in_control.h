@@ -20,6 +20,8 @@ TextInControl MeasureTextInControl(HWND dialog, int id);
 std::wstring ControlWideText(HWND control);
 // That of the dialog's control id.
 std::wstring ControlWideText(HWND dialog, int id);
+// Gives the dialog's control id the UTF-16 text, narrowed to no code page.
+void SetControlWideText(HWND dialog, int id, const std::wstring& text);
 // The text's extent in the font.
 int TextExtent(HFONT font, const std::wstring& text);
 // The left and right margins of an edit control together.
