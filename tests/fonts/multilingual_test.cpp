@@ -9,6 +9,7 @@
 #include "dialog_driver.h"
 #include "font_probe.h"
 #include "resource.h"
+#include "text_in_control.h"
 #include "tolvar_library.h"
 
 namespace {
@@ -22,12 +23,6 @@ struct ScriptCase {
 };
 
 class Multilingual : public testing::TestWithParam<ScriptCase> {};
-
-std::wstring WideText(HWND window) {
-    wchar_t text[256] = L"";
-    ::GetWindowTextW(window, text, 256);
-    return text;
-}
 
 bool FontHasGlyphs(HFONT font, const std::wstring& text) {
     HDC dc = ::GetDC(nullptr);
@@ -55,8 +50,9 @@ void ExpectShownInScript(const ScriptCase& c, const char* charSet) {
                     [&](DialogDriver& d) {
                         HWND dialog = d.WaitForDialog("Tolvar", IDC_STRING_ENTRY);
                         HWND prompt = ::GetDlgItem(dialog, IDC_STRING_PROMPT);
-                        EXPECT_EQ(WideText(prompt), c.letters);
-                        EXPECT_EQ(WideText(::GetDlgItem(dialog, IDC_STRING_ENTRY)), c.letters);
+                        EXPECT_EQ(ControlWideText(prompt), c.letters);
+                        EXPECT_EQ(ControlWideText(::GetDlgItem(dialog, IDC_STRING_ENTRY)),
+                                  c.letters);
                         HFONT font = FontOf(prompt);
                         EXPECT_EQ(DescribeFont(font).lfCharSet, std::stoi(charSet));
                         EXPECT_TRUE(FontHasGlyphs(font, c.letters));
