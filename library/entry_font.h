@@ -8,6 +8,7 @@
 #include "core/scaling.h"
 #include "core/text_direction.h"
 #include "core/text_widening.h"
+#include "dialog_windows.h"
 #include "font.h"
 #include "screen_metrics.h"
 #include "wnd.h"
@@ -43,10 +44,6 @@ enum class ScreenFit { kAsAsked, kSmaller, kFailed };
 
 // The line height and character width of a font, by which the layout scales.
 TextUnits MeasureTextUnits(HDC dc, HFONT font);
-
-// A font's dialog base units as the dialog manager measures them, and its
-// metrics; false when it cannot be measured.
-bool MeasureBaseUnits(HDC dc, HFONT font, BaseUnits& base, TEXTMETRICW& metrics);
 
 // A dialog in its template font and size, where the rescaling starts.
 struct TemplateWindow {
@@ -93,14 +90,6 @@ struct ImageButtons {
     Button items[2];
     size_t count;
 };
-
-// Moves a window of a dialog that is still hidden: nothing to redraw,
-// nothing to copy, its z-order and activation kept.
-void MoveHiddenWindow(HWND window, const WindowPlace& place);
-
-// A child's rectangle in the dialog's client coordinates, as the layout
-// counts it (mirrored dialogs count from the right).
-Box ChildRectangle(HWND dialog, HWND child);
 
 // Gives the dialog font again, which runs its set-font hook, then gives every
 // child the font as it is after that and moves it once to its rectangle

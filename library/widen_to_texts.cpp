@@ -2,7 +2,7 @@
 
 #include "code_page_text.h"
 #include "core/dialog_units.h"
-#include "entry_font.h"
+#include "dialog_windows.h"
 
 namespace {
 
